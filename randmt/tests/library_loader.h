@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// Loads a shared library at run time and unloads it on destruction (dlopen on POSIX,
+// LoadLibrary on Windows), so the tests reach the exports exactly as a host does.
+class LibraryLoader {
+ public:
+  explicit LibraryLoader(const std::string& path);
+  ~LibraryLoader();
+  LibraryLoader(const LibraryLoader&) = delete;
+  LibraryLoader& operator=(const LibraryLoader&) = delete;
+
+  bool Loaded() const { return handle_ != nullptr; }
+  const std::string& Error() const { return error_; }
+
+  // Address of an exported name, or null.
+  void* Find(const char* name) const;
+
+  // Unloads now (the destructor then does nothing).
+  void Unload();
+
+ private:
+  void* handle_ = nullptr;
+  std::string error_;
+};
+
+// The library path for this run: the first non-flag argument, else the one built in.
+const std::string& RandMTLibraryPath();
+void SetRandMTLibraryPath(std::string path);
