@@ -1,0 +1,153 @@
+#include "values.h"
+
+#include "errors.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace rt {
+
+double CheckOverflow(double v) {
+  if (v == kOverflowMarker) throw RuntimeError(ErrorKind::NumericOverflow, "numeric overflow");
+  return v;
+}
+
+std::int16_t ToInteger(std::int32_t v) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(v) & 0xFFFFu));
+}
+
+std::int32_t ToLong(double v) {
+  if (std::isnan(v)) return 0;
+  double t = std::trunc(v);
+  if (t < -2147483648.0 || t > 2147483647.0) return 0;
+  return static_cast<std::int32_t>(t);
+}
+
+std::int16_t ToInteger(double v) { return ToInteger(ToLong(v)); }
+
+NInteger ToInteger(const NDouble& v) { return v.null ? NInteger::Null() : NInteger(ToInteger(v.value)); }
+NLong ToLong(const NDouble& v) { return v.null ? NLong::Null() : NLong(ToLong(v.value)); }
+
+std::int16_t Int(double v) {
+  if (!(v >= -32768.0 && v <= 32767.0)) return 0;  // NaN falls here too
+  return static_cast<std::int16_t>(std::floor(v));
+}
+
+std::string String(long long n) { return std::to_string(n); }
+
+std::string String(double d) {
+  if (d == std::trunc(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+  char buf[32];
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*g", precision, d);
+    if (std::strtod(buf, nullptr) == d) break;
+  }
+  return buf;
+}
+
+NString String(const NDouble& d) { return d.null ? NString::Null() : NString(String(d.value)); }
+NString String(const NLong& n) { return n.null ? NString::Null() : NString(String(static_cast<long long>(n.value))); }
+
+namespace {
+
+// Whole decimal number with optional blanks and sign; false for anything else.
+bool ParseWhole(std::string_view text, long long& out) {
+  std::string_view t = text;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  bool negative = false;
+  if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+    negative = t.front() == '-';
+    t.remove_prefix(1);
+  }
+  if (t.empty() || t.size() > 18 || t.front() < '0' || t.front() > '9') return false;
+  long long v = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size()) return false;
+  out = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
+std::int16_t Integer(std::string_view text) {
+  long long v = 0;
+  if (!ParseWhole(text, v) || v < -32768 || v > 32767) return 0;
+  return static_cast<std::int16_t>(v);
+}
+
+std::int32_t Long(std::string_view text) {
+  long long v = 0;
+  if (!ParseWhole(text, v) || v < std::numeric_limits<std::int32_t>::min() ||
+      v > std::numeric_limits<std::int32_t>::max())
+    return 0;
+  return static_cast<std::int32_t>(v);
+}
+
+NInteger Integer(const NString& text) { return text.null ? NInteger::Null() : NInteger(Integer(text.value)); }
+NLong Long(const NString& text) { return text.null ? NLong::Null() : NLong(Long(text.value)); }
+
+std::string Trim(std::string_view text) {
+  std::size_t b = text.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  std::size_t e = text.find_last_not_of(' ');
+  return std::string(text.substr(b, e - b + 1));
+}
+
+std::string Left(std::string_view text, long n) {
+  if (n <= 0) return {};
+  return std::string(text.substr(0, static_cast<std::size_t>(n)));
+}
+
+std::string Mid(std::string_view text, long start) {
+  if (start < 1 || static_cast<std::size_t>(start) > text.size()) return {};
+  return std::string(text.substr(static_cast<std::size_t>(start - 1)));
+}
+
+std::string Mid(std::string_view text, long start, long length) {
+  if (length <= 0) return {};
+  return Left(Mid(text, start), length);
+}
+
+long GbkLength(std::string_view utf8) {
+  if (utf8.empty()) return 0;
+  iconv_t cd = iconv_open("GBK", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return -1;
+  long total = 0;
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t in_left = utf8.size();
+  char buf[256];
+  bool ok = true;
+  while (in_left > 0) {
+    char* out = buf;
+    std::size_t out_left = sizeof buf;
+    std::size_t r = iconv(cd, &in, &in_left, &out, &out_left);
+    total += static_cast<long>(sizeof buf - out_left);
+    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      ok = false;
+      break;
+    }
+  }
+  iconv_close(cd);
+  return ok ? total : -1;
+}
+
+Time MakeTime(int hour, int minute, int second, int microsecond) {
+  Time t;
+  t.seconds = hour * 3600 + minute * 60 + second;
+  t.microseconds = microsecond;
+  return t;
+}
+
+NLong SecondsAfter(const Time& t1, const Time& t2) {
+  if (t1.null || t2.null) return NLong::Null();
+  return NLong(t2.seconds - t1.seconds);
+}
+
+}  // namespace rt
