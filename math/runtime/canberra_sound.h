@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 
+#include "ports.h"
+
 struct ca_context;
 
 namespace rt {
@@ -20,10 +22,10 @@ inline constexpr std::uint32_t kSoundNoStop = 16;    // never cut a sound that i
 // a folder is used as it stands. Returns the empty text when no file exists.
 std::string FindMediaFile(const std::string& name);
 
-class CanberraSound {
+class CanberraSound : public SoundPort {
  public:
   CanberraSound();
-  ~CanberraSound();
+  ~CanberraSound() override;
   CanberraSound(const CanberraSound&) = delete;
   CanberraSound& operator=(const CanberraSound&) = delete;
 
@@ -32,8 +34,9 @@ class CanberraSound {
   // without it the playing sound is cut. A missing file plays the desktop's
   // default event sound unless kSoundNoDefault is set. Without kSoundAsync the
   // call waits until the sound has ended. True when a sound was started.
-  // `module` is accepted for the caller's signature and not used.
-  bool PlaySound(const std::string& name, std::uint16_t module, std::uint32_t flags);
+  // `hmodule` is accepted for the caller's signature and not used. A sound
+  // service that cannot start (no audio device) gives false, never an error.
+  bool PlaySound(const std::string& name, std::uint16_t hmodule, std::uint32_t flags) override;
 
   // True from a started sound until it has ended or failed.
   bool Playing();
