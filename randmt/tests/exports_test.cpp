@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "library_loader.h"
@@ -61,6 +59,24 @@ class RandMTExports : public ::testing::Test {
 
   using Values = std::vector<std::uint16_t>;
 
+  // Many draws in [smallest, largest]; every result equal to its predecessor is lo.
+  void ExpectRepeatsBecomeLo(std::int32_t lo, std::int32_t hi, std::uint16_t smallest,
+                             std::uint16_t largest) {
+    std::uint16_t previous = GetNoOverlap(lo, hi);
+    int repeats = 0;
+    for (int i = 0; i < 500; ++i) {
+      const std::uint16_t value = GetNoOverlap(lo, hi);
+      ASSERT_GE(value, smallest);
+      ASSERT_LE(value, largest);
+      if (value == previous) {
+        ++repeats;
+        ASSERT_EQ(value, static_cast<std::uint16_t>(lo));
+      }
+      previous = value;
+    }
+    EXPECT_GT(repeats, 0);
+  }
+
   LibraryLoader library_{RandMTLibraryPath()};
   StandInSeedSource source_{{1}};
   decltype(&RandMTInit) init_ = nullptr;
@@ -113,37 +129,15 @@ TEST_F(RandMTExports, GetNoOverlapFirstCallMeetsTheInitialPrevious) {
 
 // Ranges the host does not guard against: a repeat in negative numbers becomes lo, and a
 // reversed range draws hi + 1 to lo with repeats becoming lo.
-struct OddRange {
-  const char* name;
-  std::int32_t lo, hi;
-  std::uint16_t smallest, largest;
-  friend void PrintTo(const OddRange& range, std::ostream* os) { *os << range.name; }
-};
-class RandMTExportsOddRanges : public RandMTExports,
-                               public ::testing::WithParamInterface<OddRange> {};
-
-TEST_P(RandMTExportsOddRanges, RepeatsBecomeLo) {
-  const OddRange range = GetParam();
+TEST_F(RandMTExports, GetNoOverlapNegativeRange) {
   init_(&source_);
-  std::uint16_t previous = GetNoOverlap(range.lo, range.hi);
-  int repeats = 0;
-  for (int i = 0; i < 500; ++i) {
-    const std::uint16_t value = GetNoOverlap(range.lo, range.hi);
-    ASSERT_GE(value, range.smallest);
-    ASSERT_LE(value, range.largest);
-    if (value == previous) {
-      ++repeats;
-      ASSERT_EQ(value, static_cast<std::uint16_t>(range.lo));
-    }
-    previous = value;
-  }
-  EXPECT_GT(repeats, 0);
+  ExpectRepeatsBecomeLo(-10, -1, 0xFFF6, 0xFFFE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, RandMTExportsOddRanges,
-                         ::testing::Values(OddRange{"Negative", -10, -1, 0xFFF6, 0xFFFE},
-                                           OddRange{"Reversed", 10, 1, 2, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_F(RandMTExports, GetNoOverlapReversedRange) {
+  init_(&source_);
+  ExpectRepeatsBecomeLo(10, 1, 2, 10);
+}
 
 TEST_F(RandMTExports, NumTableOfFivePassesAndReshuffles) {
   init_(&source_);
