@@ -1,8 +1,8 @@
 // The five C exports over the process-wide generator and number table.
 
-#include "randmt.h"
 #include "rand_mt_generator.h"
 #include "rand_mt_num_table.h"
+#include "randmt.h"
 
 static_assert(sizeof(bool) == 1, "RandMTMakeNumTable returns a one-byte boolean");
 

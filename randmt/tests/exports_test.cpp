@@ -214,11 +214,11 @@ TEST_F(RandMTExports, ReadPositionBeyondAShorterTableStartsANewPass) {
   init_(&source_);
   make_num_table_(5);
   GetNumTable(3);
-  make_num_table_(2);                    // 2 1, read position 3 kept
+  make_num_table_(2);  // 2 1, read position 3 kept
   EXPECT_EQ(source_.seed_calls(), 3u);
-  EXPECT_EQ(GetNumTable(), 1);           // reshuffled to 1 2, first entry
+  EXPECT_EQ(GetNumTable(), 1);  // reshuffled to 1 2, first entry
   EXPECT_EQ(source_.seed_calls(), 4u);
-  EXPECT_EQ(GetNumTable(), 2);           // end of that pass
+  EXPECT_EQ(GetNumTable(), 2);  // end of that pass
   EXPECT_EQ(source_.seed_calls(), 5u);
   EXPECT_EQ(GetNumTable(2), (Values{2, 1}));
 }
@@ -243,12 +243,12 @@ TEST_F(RandMTExports, WithoutSeedSourceTheFixedSeedServes) {
 
 TEST_F(RandMTExports, NullOutPointersAreIgnored) {
   init_(&source_);
-  get_(6, nullptr);                      // draws 5, writes nothing
+  get_(6, nullptr);  // draws 5, writes nothing
   EXPECT_EQ(Get(6), 6);
   get_(0, nullptr);
-  get_no_overlap_(1, 10, nullptr);       // the previous result still moves on
+  get_no_overlap_(1, 10, nullptr);  // the previous result still moves on
   make_num_table_(5);
-  get_num_table_(nullptr);               // hands out 5
+  get_num_table_(nullptr);  // hands out 5
   EXPECT_EQ(GetNumTable(), 1);
 }
 

@@ -1,10 +1,10 @@
-#include "rand_mt_generator.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <sstream>
 #include <vector>
+
+#include "rand_mt_generator.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ TEST_P(RandMTGeneratorLowBit, SameSequence) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandMTGeneratorLowBit,
                          ::testing::Values(std::pair<std::uint32_t, std::uint32_t>{12344, 12345},
                                            std::pair<std::uint32_t, std::uint32_t>{0, 1},
-                                           std::pair<std::uint32_t, std::uint32_t>{
-                                               0xFFFFFFFE, 0xFFFFFFFF}));
+                                           std::pair<std::uint32_t, std::uint32_t>{0xFFFFFFFE,
+                                                                                   0xFFFFFFFF}));
 
 // The recurrence and tempering are MT19937's: the standard engine, given the same state words,
 // hands out the same sequence (its first draw also regenerates and tempers renewed word 0).

@@ -1,11 +1,10 @@
-#include "rand_mt_num_table.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <new>
 #include <vector>
 
+#include "rand_mt_num_table.h"
 #include "stand_in_seed_source.h"
 
 // Lets a test make the table's allocation fail (the table allocates with nothrow new[]).
@@ -28,6 +27,11 @@ namespace {
 std::vector<std::int32_t> Pass(RandMTNumTable& table) {
   std::vector<std::int32_t> values(static_cast<std::size_t>(table.Count()));
   for (auto& value : values) value = table.Next();
+  return values;
+}
+
+std::vector<std::int32_t> Sorted(std::vector<std::int32_t> values) {
+  std::sort(values.begin(), values.end());
   return values;
 }
 
@@ -63,9 +67,7 @@ TEST_P(RandMTNumTableSizes, EveryPassIsOneCycleOfThePrevious) {
 
   for (int pass = 0; pass < 4; ++pass) {
     const std::vector<std::int32_t> order = Pass(table);
-    std::vector<std::int32_t> sorted = order;
-    std::sort(sorted.begin(), sorted.end());
-    ASSERT_EQ(sorted, [&] { auto s = previous; std::sort(s.begin(), s.end()); return s; }());
+    ASSERT_EQ(Sorted(order), Sorted(previous));
     EXPECT_EQ(CycleCount(previous, order), 1) << "pass " << pass;
     previous = order;
   }
