@@ -1,6 +1,7 @@
 #include "checksum_routines.h"
 
 #include <array>
+#include <utility>
 
 namespace bytecalc {
 namespace {
@@ -39,10 +40,11 @@ constexpr Crc16Table BuildCrc16CcittTable() {
 constexpr Crc16Table Crc16IbmTable = BuildCrc16IbmTable();
 constexpr Crc16Table Crc16CcittTable = BuildCrc16CcittTable();
 
-// Slicing by 16: table k maps a byte to its CRC contribution k bytes further on. Table 0 is the
-// standard table of the reflected polynomial 0xEDB88320.
-constexpr int kCrc32Slices = 16;
-using Crc32Tables = std::array<std::array<std::uint32_t, 256>, kCrc32Slices>;
+// CRC-32 a word of 8 bytes at a time. Crc32Table[k][x] is the register, from 0, after byte x
+// followed by k zero bytes; Crc32Table[0] is the standard table of the reflected polynomial
+// 0xEDB88320.
+constexpr std::size_t kCrc32Word = 8;
+using Crc32Tables = std::array<std::array<std::uint32_t, 256>, kCrc32Word>;
 
 constexpr Crc32Tables BuildCrc32Tables() {
   Crc32Tables tables{};
@@ -51,7 +53,7 @@ constexpr Crc32Tables BuildCrc32Tables() {
     for (int bit = 0; bit < 8; ++bit) r = (r & 1u) ? (r >> 1) ^ 0xEDB88320u : r >> 1;
     tables[0][i] = r;
   }
-  for (int k = 1; k < kCrc32Slices; ++k) {
+  for (std::size_t k = 1; k < kCrc32Word; ++k) {
     for (std::uint32_t i = 0; i < 256; ++i) {
       const std::uint32_t previous = tables[k - 1][i];
       tables[k][i] = (previous >> 8) ^ tables[0][previous & 0xFF];
@@ -62,15 +64,53 @@ constexpr Crc32Tables BuildCrc32Tables() {
 
 constexpr Crc32Tables Crc32Table = BuildCrc32Tables();
 
-// Little-endian 32-bit word at p, whatever the host's byte order.
-inline std::uint32_t LoadLittle32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-         std::uint32_t{p[3]} << 24;
+// Register after the 8 bytes of `word` in `t`'s order (a register folded into its low 4 bytes).
+constexpr std::uint32_t WordCrc(const Crc32Tables& t, std::uint64_t word) {
+  return t[0][word >> 56] ^ t[1][(word >> 48) & 0xFF] ^ t[2][(word >> 40) & 0xFF] ^
+         t[3][(word >> 32) & 0xFF] ^ t[4][(word >> 24) & 0xFF] ^ t[5][(word >> 16) & 0xFF] ^
+         t[6][(word >> 8) & 0xFF] ^ t[7][word & 0xFF];
+}
+
+// Long inputs run as kCrc32Lanes interleaved CRCs: lane k takes words k, k + lanes, ... of the
+// data. The register is linear in the data, so each lane carries its words' share forward to its
+// own next word, and the lanes' chains of table lookups run side by side instead of one after
+// another. Crc32LaneTable[j][x]: byte x at place j of a word, followed by the rest of that word
+// and the other lanes' words, up to the lane's next word.
+constexpr std::size_t kCrc32Lanes = 5;
+constexpr std::size_t kCrc32Block = kCrc32Word * kCrc32Lanes;
+
+constexpr Crc32Tables BuildCrc32LaneTables() {
+  Crc32Tables lanes{};
+  for (std::size_t j = 0; j < kCrc32Word; ++j) {
+    for (std::uint32_t x = 0; x < 256; ++x) {
+      std::uint32_t r = Crc32Table[kCrc32Word - 1 - j][x];
+      for (std::size_t word = 1; word < kCrc32Lanes; ++word) r = WordCrc(Crc32Table, r);
+      // Stored in the order WordCrc reads: place j of a word is looked up in table 7 - j.
+      lanes[kCrc32Word - 1 - j][x] = r;
+    }
+  }
+  return lanes;
+}
+
+constexpr Crc32Tables Crc32LaneTable = BuildCrc32LaneTables();
+
+// Little-endian 64-bit word at p, whatever the host's byte order.
+inline std::uint64_t LoadLittle64(const std::uint8_t* p) {
+  return std::uint64_t{p[0]} | std::uint64_t{p[1]} << 8 | std::uint64_t{p[2]} << 16 |
+         std::uint64_t{p[3]} << 24 | std::uint64_t{p[4]} << 32 | std::uint64_t{p[5]} << 40 |
+         std::uint64_t{p[6]} << 48 | std::uint64_t{p[7]} << 56;
+}
+
+// One block of every lane, unrolled so that the lanes stay in registers.
+template <std::size_t... K>
+inline void StepLanes(std::array<std::uint32_t, kCrc32Lanes>& lane, const std::uint8_t* block,
+                      std::index_sequence<K...>) {
+  ((lane[K] = WordCrc(Crc32LaneTable, LoadLittle64(block + kCrc32Word * K) ^ lane[K])), ...);
 }
 
 constexpr std::uint32_t kAdlerModulus = 65521;
 constexpr std::size_t kAdlerBlock = 5550;  // no sum passes 2^32 within a block
-constexpr std::size_t kAdlerChunk = 16;
+constexpr std::size_t kAdlerChunk = 32;
 constexpr std::size_t kFletcherBlock = 360;
 
 // x mod 65521 without division, using 65536 = 15 (mod 65521).
@@ -140,18 +180,25 @@ std::uint16_t Crc16Ccitt(std::uint16_t initial, std::size_t length, const std::u
 std::uint32_t Crc32Update(std::size_t length, const std::uint8_t* bytes) {
   if (bytes == nullptr) return 0;
   std::uint32_t r = 0xFFFFFFFFu;
-  const auto& t = Crc32Table;
-  for (; length >= 16; length -= 16, bytes += 16) {
-    const std::uint32_t w0 = LoadLittle32(bytes) ^ r;
-    const std::uint32_t w1 = LoadLittle32(bytes + 4);
-    const std::uint32_t w2 = LoadLittle32(bytes + 8);
-    const std::uint32_t w3 = LoadLittle32(bytes + 12);
-    r = t[15][w0 & 0xFF] ^ t[14][(w0 >> 8) & 0xFF] ^ t[13][(w0 >> 16) & 0xFF] ^ t[12][w0 >> 24] ^
-        t[11][w1 & 0xFF] ^ t[10][(w1 >> 8) & 0xFF] ^ t[9][(w1 >> 16) & 0xFF] ^ t[8][w1 >> 24] ^
-        t[7][w2 & 0xFF] ^ t[6][(w2 >> 8) & 0xFF] ^ t[5][(w2 >> 16) & 0xFF] ^ t[4][w2 >> 24] ^
-        t[3][w3 & 0xFF] ^ t[2][(w3 >> 8) & 0xFF] ^ t[1][(w3 >> 16) & 0xFF] ^ t[0][w3 >> 24];
+  if (length >= 2 * kCrc32Block) {
+    std::array<std::uint32_t, kCrc32Lanes> lane{r};
+    // All blocks but the last run interleaved; the last one gathers the lanes.
+    for (std::size_t blocks = length / kCrc32Block - 1; blocks > 0; --blocks) {
+      StepLanes(lane, bytes, std::make_index_sequence<kCrc32Lanes>{});
+      bytes += kCrc32Block;
+      length -= kCrc32Block;
+    }
+    r = 0;
+    for (std::size_t k = 0; k < kCrc32Lanes; ++k) {
+      r = WordCrc(Crc32Table, LoadLittle64(bytes + kCrc32Word * k) ^ lane[k] ^ r);
+    }
+    bytes += kCrc32Block;
+    length -= kCrc32Block;
   }
-  for (; length > 0; --length) r = (r >> 8) ^ t[0][(r ^ *bytes++) & 0xFF];
+  for (; length >= kCrc32Word; length -= kCrc32Word, bytes += kCrc32Word) {
+    r = WordCrc(Crc32Table, LoadLittle64(bytes) ^ r);
+  }
+  for (; length > 0; --length) r = (r >> 8) ^ Crc32Table[0][(r ^ *bytes++) & 0xFF];
   return ~r;
 }
 
