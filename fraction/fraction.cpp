@@ -36,14 +36,14 @@ STDMETHODIMP Fraction::Mul(VARIANT* NUm2, VARIANT* Den2) { return Combine(VarMul
 STDMETHODIMP Fraction::Div(VARIANT* NUm2, VARIANT* Den2) { return Combine(VarDiv, NUm2, Den2); }
 
 HRESULT Fraction::Combine(Operation operation, VARIANT* NUm2, VARIANT* Den2) {
-  VARIANT* left = classrt::ByRefTarget(NUm2);
-  VARIANT* right = classrt::ByRefTarget(Den2);
-  if (left == nullptr || right == nullptr)
-    return classrt::RaiseError(E_POINTER, kErrorSource, __uuidof(_Fraction));
+  classrt::Operand left, right;
+  HRESULT hr = left.Bind(NUm2);
+  if (SUCCEEDED(hr)) hr = right.Bind(Den2);
+  if (FAILED(hr)) return classrt::RaiseError(hr, kErrorSource, __uuidof(_Fraction));
 
   VARIANT result;
   VariantInit(&result);
-  HRESULT hr = operation(left, right, &result);
+  hr = operation(left.get(), right.get(), &result);
   if (FAILED(hr)) {
     VariantClear(&result);
     return classrt::RaiseError(hr, kErrorSource, __uuidof(_Fraction));

@@ -93,9 +93,14 @@ HRESULT UnregisterServer(const ServerData& server) {
   if (!path.empty() && SUCCEEDED(LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library))) {
     TLIBATTR* attributes = nullptr;
     if (SUCCEEDED(library->GetLibAttr(&attributes))) {
-      HRESULT hr = UnRegisterTypeLib(*server.libid, server.major_version, server.minor_version,
-                                     attributes->lcid, attributes->syskind);
-      if (SUCCEEDED(result) && hr != TYPE_E_REGISTRYACCESS) result = hr;
+      BSTR registered = nullptr;
+      if (SUCCEEDED(QueryPathOfRegTypeLib(*server.libid, server.major_version,
+                                          server.minor_version, attributes->lcid, &registered))) {
+        SysFreeString(registered);
+        HRESULT hr = UnRegisterTypeLib(*server.libid, server.major_version,
+                                       server.minor_version, attributes->lcid, attributes->syskind);
+        if (SUCCEEDED(result)) result = hr;
+      }
       library->ReleaseTLibAttr(attributes);
     }
     library->Release();

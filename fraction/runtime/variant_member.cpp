@@ -28,6 +28,16 @@ VARIANT* ByRefTarget(VARIANT* argument) {
   return argument;
 }
 
+HRESULT Operand::Bind(VARIANT* argument) {
+  value_ = ByRefTarget(argument);
+  if (value_ == nullptr) return E_POINTER;
+  if ((V_VT(value_) & VT_BYREF) == 0) return S_OK;
+  if (V_BYREF(value_) == nullptr) return E_POINTER;
+  HRESULT hr = VariantCopyInd(&copy_, value_);
+  value_ = SUCCEEDED(hr) ? &copy_ : nullptr;
+  return hr;
+}
+
 void MoveVariant(VARIANT& target, VARIANT& source) {
   VariantClear(&target);
   target = source;  // a bitwise move: ownership passes to target
