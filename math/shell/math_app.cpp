@@ -33,7 +33,8 @@ bool MathApp::destroy() {
   return true;
 }
 
-bool playsound(rt::Runtime& rt, const std::string& szsound, std::uint16_t hmodule, std::uint32_t flags) {
+bool playsound(rt::Runtime& rt, const std::string& szsound, std::uint16_t hmodule,
+               std::uint32_t flags) {
   return rt.PlaySound(szsound, hmodule, flags);
 }
 

@@ -48,6 +48,7 @@ class MathApp {
 // forwards its arguments unchanged to the sound service and gives its result
 // (flags 1 asynchronous, 16 never cut a playing sound, 2 no default sound for a
 // missing file). A sound service that cannot be reached is a runtime error.
-bool playsound(rt::Runtime& rt, const std::string& szsound, std::uint16_t hmodule, std::uint32_t flags);
+bool playsound(rt::Runtime& rt, const std::string& szsound, std::uint16_t hmodule,
+               std::uint32_t flags);
 
 }  // namespace math

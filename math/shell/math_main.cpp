@@ -8,7 +8,7 @@ namespace math {
 MathMain::MathMain(rt::Runtime& runtime, AppGlobals& app_globals)
     : rt::Window(runtime, "math_main"),
       globals(app_globals),
-      type_buttons_{&rb_1, &rb_2, &rb_3, &rb_4, &rb_5, &rb_6, &rb_7,
+      type_buttons_{&rb_1, &rb_2, &rb_3,  &rb_4,  &rb_5,  &rb_6,  &rb_7,
                     &rb_8, &rb_9, &rb_10, &rb_11, &rb_12, &rb_13, &rb_14},
       range_boxes_{&cbx_1, &cbx_2, &cbx_3, &cbx_4, &cbx_5, &cbx_6},
       reward_pictures_{&p_1, &p_2, &p_3, &p_4, &p_5, &p_6},

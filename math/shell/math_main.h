@@ -19,8 +19,8 @@ namespace math {
 // The user events of cb_1, one for each generated question type 5 to 14 in
 // that order; the make-worksheet command fires the one of the chosen type.
 inline constexpr std::array<std::string_view, 10> kGeneratorEvents = {
-    "jjhh", "cchh", "jjcchh", "lianjia", "lianjian", "lianjiajian",
-    "liancheng", "lianchu", "lianchengchu", "lianjjcc"};
+    "jjhh",        "cchh",      "jjcchh",  "lianjia",      "lianjian",
+    "lianjiajian", "liancheng", "lianchu", "lianchengchu", "lianjjcc"};
 
 class MathMain : public rt::Window {
  public:
@@ -32,8 +32,8 @@ class MathMain : public rt::Window {
   AppGlobals& globals;  // the application's globals (screen scale, pop-up)
 
   // Instance variables; each starts at its type's zero value.
-  rt::Time it_begin;         // the current test was started
-  rt::Time it_over;          // the last hint or hand-in request
+  rt::Time it_begin;           // the current test was started
+  rt::Time it_over;            // the last hint or hand-in request
   std::int32_t il_second = 0;  // seconds from it_begin to it_over
   std::int32_t il_color = 0;   // grid colour as found when the window opened
   std::int16_t il_enter = 0;   // arming count of Enter on the last answer cell
@@ -41,13 +41,13 @@ class MathMain : public rt::Window {
   std::string is_sound;        // sound flag as read from the settings file
 
   // The controls, in creation order (the order of control[]).
-  rt::Control cb_7{*this, "cb_7", rt::ControlKind::CommandButton};      // hint
-  rt::Control ddlb_3{*this, "ddlb_3", rt::ControlKind::DropDownList};   // counts of dw_all
-  rt::Control ddlb_2{*this, "ddlb_2", rt::ControlKind::DropDownList};   // counts of dw_lian
-  rt::Control ddlb_1{*this, "ddlb_1", rt::ControlKind::DropDownList};   // counts of dw_main
+  rt::Control cb_7{*this, "cb_7", rt::ControlKind::CommandButton};     // hint
+  rt::Control ddlb_3{*this, "ddlb_3", rt::ControlKind::DropDownList};  // counts of dw_all
+  rt::Control ddlb_2{*this, "ddlb_2", rt::ControlKind::DropDownList};  // counts of dw_lian
+  rt::Control ddlb_1{*this, "ddlb_1", rt::ControlKind::DropDownList};  // counts of dw_main
   rt::Control st_1{*this, "st_1", rt::ControlKind::StaticText};
-  rt::Control cbx_7{*this, "cbx_7", rt::ControlKind::CheckBox};         // sound switch
-  rt::Control sle_6{*this, "sle_6", rt::ControlKind::SingleLineEdit};   // frame
+  rt::Control cbx_7{*this, "cbx_7", rt::ControlKind::CheckBox};        // sound switch
+  rt::Control sle_6{*this, "sle_6", rt::ControlKind::SingleLineEdit};  // frame
   rt::Control rb_13{*this, "rb_13", rt::ControlKind::RadioButton};
   rt::Control rb_12{*this, "rb_12", rt::ControlKind::RadioButton};
   rt::Control rb_11{*this, "rb_11", rt::ControlKind::RadioButton};
@@ -56,9 +56,9 @@ class MathMain : public rt::Window {
   rt::Control rb_10{*this, "rb_10", rt::ControlKind::RadioButton};
   rt::Control rb_9{*this, "rb_9", rt::ControlKind::RadioButton};
   rt::Control rb_8{*this, "rb_8", rt::ControlKind::RadioButton};
-  rt::Control sle_3{*this, "sle_3", rt::ControlKind::StaticText};       // status line
-  rt::Control p_6{*this, "p_6", rt::ControlKind::Picture};              // pig
-  rt::Control cb_4{*this, "cb_4", rt::ControlKind::CommandButton};      // exit
+  rt::Control sle_3{*this, "sle_3", rt::ControlKind::StaticText};   // status line
+  rt::Control p_6{*this, "p_6", rt::ControlKind::Picture};          // pig
+  rt::Control cb_4{*this, "cb_4", rt::ControlKind::CommandButton};  // exit
   rt::Control cbx_6{*this, "cbx_6", rt::ControlKind::CheckBox};
   rt::Control cbx_5{*this, "cbx_5", rt::ControlKind::CheckBox};
   rt::Control cbx_4{*this, "cbx_4", rt::ControlKind::CheckBox};
@@ -72,21 +72,21 @@ class MathMain : public rt::Window {
   rt::Control rb_3{*this, "rb_3", rt::ControlKind::RadioButton};
   rt::Control rb_2{*this, "rb_2", rt::ControlKind::RadioButton};
   rt::Control rb_1{*this, "rb_1", rt::ControlKind::RadioButton};
-  rt::Control cb_5{*this, "cb_5", rt::ControlKind::CommandButton};      // print
-  rt::Control sle_2{*this, "sle_2", rt::ControlKind::SingleLineEdit};   // frame
-  rt::Control cb_3{*this, "cb_3", rt::ControlKind::CommandButton};      // start
-  rt::Control cb_2{*this, "cb_2", rt::ControlKind::CommandButton};      // hand-in
-  rt::Control cb_1{*this, "cb_1", rt::ControlKind::CommandButton};      // make worksheet
-  rt::Control sle_4{*this, "sle_4", rt::ControlKind::SingleLineEdit};   // frame
-  rt::Control p_5{*this, "p_5", rt::ControlKind::Picture};              // flowers
+  rt::Control cb_5{*this, "cb_5", rt::ControlKind::CommandButton};     // print
+  rt::Control sle_2{*this, "sle_2", rt::ControlKind::SingleLineEdit};  // frame
+  rt::Control cb_3{*this, "cb_3", rt::ControlKind::CommandButton};     // start
+  rt::Control cb_2{*this, "cb_2", rt::ControlKind::CommandButton};     // hand-in
+  rt::Control cb_1{*this, "cb_1", rt::ControlKind::CommandButton};     // make worksheet
+  rt::Control sle_4{*this, "sle_4", rt::ControlKind::SingleLineEdit};  // frame
+  rt::Control p_5{*this, "p_5", rt::ControlKind::Picture};             // flowers
   rt::Control p_4{*this, "p_4", rt::ControlKind::Picture};
   rt::Control p_3{*this, "p_3", rt::ControlKind::Picture};
   rt::Control p_2{*this, "p_2", rt::ControlKind::Picture};
   rt::Control p_1{*this, "p_1", rt::ControlKind::Picture};
-  rt::Control sle_5{*this, "sle_5", rt::ControlKind::SingleLineEdit};   // frame
-  rt::Control sle_1{*this, "sle_1", rt::ControlKind::SingleLineEdit};   // frame
-  rt::Grid dw_1{*this, "dw_1", WorksheetLayouts()};                     // worksheet grid
-  rt::Control mle_1{*this, "mle_1", rt::ControlKind::MultiLineEdit};    // help overlay
+  rt::Control sle_5{*this, "sle_5", rt::ControlKind::SingleLineEdit};  // frame
+  rt::Control sle_1{*this, "sle_1", rt::ControlKind::SingleLineEdit};  // frame
+  rt::Grid dw_1{*this, "dw_1", WorksheetLayouts()};                    // worksheet grid
+  rt::Control mle_1{*this, "mle_1", rt::ControlKind::MultiLineEdit};   // help overlay
   rt::Control rb_14{*this, "rb_14", rt::ControlKind::RadioButton};
 
   // The k-th question-type button rb_k (1..14), number-range box cbx_k

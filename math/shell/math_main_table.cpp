@@ -13,6 +13,8 @@ constexpr long kTeal = 8421376;  // (0,128,128)
 // st_1, shl_9 and sle_3 share one alignment other than the default left.
 constexpr rt::Alignment kSharedAlignment = rt::Alignment::Center;
 
+// The design reads as a table: one control to a statement.
+// clang-format off
 ControlSpec CountList(const char* name, std::vector<std::string> items) {
   return {.name = name, .kind = K::DropDownList, .items = std::move(items),
           .x = 2313, .y = 1472, .width = 210, .height = 300,
@@ -114,12 +116,13 @@ std::vector<ControlSpec> MakeControls() {
                .x = 722, .y = 1884, .width = 517, .height = 64, .ontop = true});
   return c;
 }
+// clang-format on
 
 }  // namespace
 
 const WindowSpec& MathMainWindow() {
-  static const WindowSpec window{.title = "Numbrel    V3.3", .width = 3470, .height = 2100,
-                                 .icon = "AppIcon!"};
+  static const WindowSpec window{
+      .title = "Numbrel    V3.3", .width = 3470, .height = 2100, .icon = "AppIcon!"};
   return window;
 }
 

@@ -17,9 +17,9 @@ struct WindowSpec {
   long width = 0, height = 0;  // layout units
   long backcolor = rt::kButtonFaceColor;
   bool titlebar = true, controlmenu = true, minbox = true, maxbox = false;
-  bool resizable = false;      // fixed size, with a border
-  bool centered = true;        // centred on the screen when opened
-  std::string icon{};            // the runtime's stock icon name
+  bool resizable = false;  // fixed size, with a border
+  bool centered = true;    // centred on the screen when opened
+  std::string icon{};      // the runtime's stock icon name
 };
 
 // One control of the design. Fields left at their defaults take the design's
@@ -33,9 +33,9 @@ struct ControlSpec {
   std::vector<std::string> items{};  // drop-down lists
   long x = 0, y = 0, width = 0, height = 0;
   std::string facename = "宋体";
-  int textsize = 10;  // points
-  int weight = 400;   // 700 bold
-  int charset = 134;  // 0 Western
+  int textsize = 10;   // points
+  int weight = 400;    // 700 bold
+  int charset = 134;   // 0 Western
   int fontfamily = 0;  // 2 sans-serif
   int fontpitch = 2;   // variable
   long textcolor = rt::kWindowTextColor;

@@ -1,11 +1,11 @@
 // The real sound port's file lookup and the requests it answers without
 // touching an audio device.
+#include "runtime/canberra_sound.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "runtime/canberra_sound.h"
 
 namespace rt {
 namespace {
@@ -25,7 +25,8 @@ class MediaFile : public ::testing::Test {
 };
 
 TEST_F(MediaFile, ABareNameIsFoundBesideTheProgram) {
-  const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path() / "media-lookup-test.wav";
+  const fs::path beside =
+      fs::read_symlink("/proc/self/exe").parent_path() / "media-lookup-test.wav";
   made.push_back(Create(beside));
   EXPECT_EQ(FindMediaFile("media-lookup-test.wav"), beside.string());
 }

@@ -1,11 +1,12 @@
 // The make-worksheet command: its state changes, the two ways it prepares the
 // grid, and where it sends each question type.
+#include "generate/make_worksheet.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "generate/make_worksheet.h"
 #include "runtime/scripted_ports.h"
 #include "shell/math_main.h"
 
@@ -141,7 +142,8 @@ struct Dispatch {
   const char* event;  // types 5-14
 };
 
-class MakeWorksheetDispatch : public MakeWorksheet, public ::testing::WithParamInterface<Dispatch> {};
+class MakeWorksheetDispatch : public MakeWorksheet,
+                              public ::testing::WithParamInterface<Dispatch> {};
 
 TEST_P(MakeWorksheetDispatch, SendsTheTypeWhereItBelongs) {
   const Dispatch d = GetParam();
@@ -150,7 +152,10 @@ TEST_P(MakeWorksheetDispatch, SendsTheTypeWhereItBelongs) {
   // The event sees the grid already prepared.
   long rows_seen = -1;
   if (d.event != nullptr)
-    w.cb_1.on(d.event, [&] { rows_seen = w.dw_1.rowcount(); fired.emplace_back(d.event); });
+    w.cb_1.on(d.event, [&] {
+      rows_seen = w.dw_1.rowcount();
+      fired.emplace_back(d.event);
+    });
 
   w.cb_1.Click();
 
@@ -179,13 +184,16 @@ TEST_P(MakeWorksheetDispatch, SendsTheTypeWhereItBelongs) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllTypes, MakeWorksheetDispatch,
-    ::testing::Values(Dispatch{1, "＋", nullptr}, Dispatch{2, "－", nullptr}, Dispatch{3, "×", nullptr},
-                      Dispatch{4, "÷", nullptr}, Dispatch{5, nullptr, "jjhh"}, Dispatch{6, nullptr, "cchh"},
+    ::testing::Values(Dispatch{1, "＋", nullptr}, Dispatch{2, "－", nullptr},
+                      Dispatch{3, "×", nullptr}, Dispatch{4, "÷", nullptr},
+                      Dispatch{5, nullptr, "jjhh"}, Dispatch{6, nullptr, "cchh"},
                       Dispatch{7, nullptr, "jjcchh"}, Dispatch{8, nullptr, "lianjia"},
                       Dispatch{9, nullptr, "lianjian"}, Dispatch{10, nullptr, "lianjiajian"},
                       Dispatch{11, nullptr, "liancheng"}, Dispatch{12, nullptr, "lianchu"},
                       Dispatch{13, nullptr, "lianchengchu"}, Dispatch{14, nullptr, "lianjjcc"}),
-    [](const ::testing::TestParamInfo<Dispatch>& info) { return "type" + std::to_string(info.param.type); });
+    [](const ::testing::TestParamInfo<Dispatch>& info) {
+      return "type" + std::to_string(info.param.type);
+    });
 
 TEST_F(MakeWorksheet, RedrawReplacesTheSheetWithFreshDraws) {
   Choose(1, 1);

@@ -1,10 +1,11 @@
 // Application start-up: seeding before the window exists, opening it, the
 // standard globals and the sound function.
+#include "shell/math_app.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/errors.h"
 #include "runtime/scripted_ports.h"
-#include "shell/math_app.h"
 
 namespace math {
 namespace {

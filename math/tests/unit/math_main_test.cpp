@@ -1,8 +1,9 @@
 // The main window as built: its controls, initial state and radio group.
+#include "shell/math_main.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/scripted_ports.h"
-#include "shell/math_main.h"
 #include "shell/math_main_table.h"
 
 namespace math {
@@ -103,7 +104,8 @@ class RadioGroup : public MathMainTest, public ::testing::WithParamInterface<int
 TEST_P(RadioGroup, ClickingOneTypeButtonClearsEveryOther) {
   const int chosen = GetParam();
   ASSERT_TRUE(w.type_button(chosen).Click());
-  for (int k = 1; k <= 14; ++k) EXPECT_EQ(w.type_button(k).checked.get(), k == chosen) << "rb_" << k;
+  for (int k = 1; k <= 14; ++k)
+    EXPECT_EQ(w.type_button(k).checked.get(), k == chosen) << "rb_" << k;
   // The range boxes are check boxes, not part of the group.
   EXPECT_TRUE(w.cbx_2.checked);
 }
