@@ -44,7 +44,7 @@ double GridPicture::ContentHeight() const { return HeaderHeight() + RowHeight() 
 
 double GridPicture::ContentWidth() const {
   const Layout* l = grid.layout();
-  return l != nullptr ? (l->width + 16) * unit_x : 0;
+  return l != nullptr ? l->width * unit_x : 0;
 }
 
 QRectF GridPicture::CellRect(long row, const ColumnDef& column) const {
@@ -62,7 +62,12 @@ void GridPicture::Paint(QPainter& painter, double top, const QRect& clip) const 
 
   // The header band stays in place; the rows scroll under it.
   painter.setPen(text_colour);
-  const QFont label_font = CellFont(layout->label_font, scale);
+  // One size for the whole band: the largest at which every label fits.
+  QFont label_font = CellFont(layout->label_font, scale);
+  for (const ColumnDef& c : layout->columns) {
+    const QFont fitted = FittedFont(label_font, c.width * unit_x, QString::fromStdString(c.label));
+    if (fitted.pixelSize() < label_font.pixelSize()) label_font = fitted;
+  }
   for (const ColumnDef& c : layout->columns) {
     QRectF r(c.x * unit_x, layout->label_y * unit_y, c.width * unit_x, layout->label_height * unit_y);
     DrawFittedText(painter, r, label_font, QString::fromStdString(c.label));

@@ -49,6 +49,8 @@ class GridView : public QAbstractScrollArea {
 
   // Windows virtual-key code of a Qt key (0 when it has none).
   static long VirtualKey(int qt_key);
+  // The drawing of the grid at its zoom, in viewport pixels before scrolling.
+  GridPicture Picture() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -60,7 +62,6 @@ class GridView : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  GridPicture Picture() const;
   void UpdateScrollBars();
   void PlaceEditor();
   void EnsureVisible(const QRect& rect);

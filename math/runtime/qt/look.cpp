@@ -60,13 +60,15 @@ QFont FontOf(const std::string& face, double points, bool bold) {
 
 namespace rt::qt {
 
-void DrawFittedText(QPainter& painter, const QRectF& rect, QFont font, const QString& text) {
-  if (text.isEmpty()) return;
+QFont FittedFont(QFont font, double width, const QString& text) {
   int size = font.pixelSize();
-  while (size > 6 && QFontMetricsF(font).horizontalAdvance(text) > rect.width()) {
-    font.setPixelSize(--size);
-  }
-  painter.setFont(font);
+  while (size > 6 && QFontMetricsF(font).horizontalAdvance(text) > width) font.setPixelSize(--size);
+  return font;
+}
+
+void DrawFittedText(QPainter& painter, const QRectF& rect, const QFont& font, const QString& text) {
+  if (text.isEmpty()) return;
+  painter.setFont(FittedFont(font, rect.width(), text));
   painter.drawText(rect, Qt::AlignCenter | Qt::TextDontClip, text);
 }
 

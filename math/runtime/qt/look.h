@@ -42,8 +42,10 @@ class QString;
 
 namespace rt::qt {
 
+// The font, made smaller when needed so that text fits within width.
+QFont FittedFont(QFont font, double width, const QString& text);
 // Draws text centred in rect; a text wider than the rect is drawn in a
 // smaller size of the same font, so narrow columns stay readable.
-void DrawFittedText(QPainter& painter, const QRectF& rect, QFont font, const QString& text);
+void DrawFittedText(QPainter& painter, const QRectF& rect, const QFont& font, const QString& text);
 
 }  // namespace rt::qt

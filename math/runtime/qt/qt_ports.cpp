@@ -117,10 +117,7 @@ void QtWindowHost::Show(Window& window) {
   view->Centre();
   view->show();
   view->Centre();
-  if (view == main_) {
-    view->raise();
-    view->activateWindow();
-  }
+  if (view == main_) view->activateWindow();
 }
 
 void QtWindowHost::Hide(Window& window) {
