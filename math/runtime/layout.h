@@ -40,8 +40,10 @@ struct Layout {
   std::string name;
   long color = 67108864;            // background
   long width = 0;                   // full width of the columns
-  long header_height = 92;
-  long row_height = 104;
+  // A label takes y 8 to 84 of the header band and a cell y 8 to 96 of its
+  // row; 88 + 13 x 100 keeps all 13 rows inside the grid's 1408 units.
+  long header_height = 88;
+  long row_height = 100;
   Font label_font;
   long label_y = 8, label_height = 76;
   std::vector<ColumnDef> columns;   // in column-number order
