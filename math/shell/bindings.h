@@ -1,7 +1,9 @@
 // Where each part of the program attaches its handlers to the main window.
 // The window's constructor calls these in this order; each is defined in the
 // folder that owns those handlers, and binds with control.on(event, handler)
-// (a later binding of the same event replaces an earlier one).
+// (a later binding of the same event replaces an earlier one). They only bind:
+// the controls get their design's initial state when the create event runs,
+// after these calls, and the window's open event changes it from there.
 #pragma once
 
 namespace math {
