@@ -17,6 +17,8 @@ using CreateFunction = HRESULT (*)(REFIID riid, void** object);
 
 enum class Threading { Single, Apartment };
 
+// The interfaces and the description are recorded here as the server states
+// them; what clients see of them comes from the type library.
 struct ClassEntry {
   const wchar_t* name;         // the programmatic identifier is "<project>.<name>"
   const CLSID* clsid;
@@ -28,7 +30,7 @@ struct ClassEntry {
 struct ServerData {
   const wchar_t* project;
   const wchar_t* description;
-  const wchar_t* help_directory;  // nullptr: none
+  const wchar_t* help_directory;  // registered with the type library; nullptr: none
   const GUID* libid;              // of the type library embedded as TYPELIB 1
   WORD major_version;
   WORD minor_version;

@@ -71,12 +71,16 @@ string(FIND "${resources}" "${typelib}" at)
 if(at EQUAL -1)
   fail("resource TYPELIB 1 is not ${TYPELIB}")
 endif()
-# Its header: "MSFT", locale neutral (offset 16), target in the low bits of offset 20.
+# Its header: "MSFT", locale neutral (offset 16), target in the low bits of offset 20,
+# version 1.0 (offset 24), no library flags (offset 28).
 string(SUBSTRING "${typelib}" 0 8 magic)
 string(SUBSTRING "${typelib}" 32 8 locale)
-string(SUBSTRING "${typelib}" 40 1 ignored)
 string(SUBSTRING "${typelib}" 41 1 target)
-if(NOT magic STREQUAL "4d534654" OR NOT locale STREQUAL "00000000" OR NOT target STREQUAL SYSKIND)
-  fail("type library header: magic ${magic}, locale ${locale}, target ${target} (expected ${SYSKIND})")
+string(SUBSTRING "${typelib}" 48 8 version)
+string(SUBSTRING "${typelib}" 56 8 flags)
+if(NOT magic STREQUAL "4d534654" OR NOT locale STREQUAL "00000000" OR NOT target STREQUAL SYSKIND
+   OR NOT version STREQUAL "01000000" OR NOT flags STREQUAL "00000000")
+  fail("type library header: magic ${magic}, locale ${locale}, target ${target} (expected "
+       "${SYSKIND}), version ${version}, flags ${flags}")
 endif()
 message(STATUS "TYPELIB 1, _IID_FRACTION 1 and the version resource are as expected")
