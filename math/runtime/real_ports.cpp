@@ -27,7 +27,19 @@ void RealRandom::Randomize(unsigned seed) {
 
 std::int16_t RealRandom::Rand(std::int16_t n) {
   if (n < 1) n = 1;
-  return static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, n)(engine_));
+  // Unbiased bounded draw by multiply and shift (Lemire): a division only on
+  // the rare rejection path.
+  const auto bound = static_cast<std::uint32_t>(n);
+  std::uint64_t m = std::uint64_t{engine_()} * bound;
+  auto low = static_cast<std::uint32_t>(m);
+  if (low < bound) {
+    const std::uint32_t threshold = (0u - bound) % bound;
+    while (low < threshold) {
+      m = std::uint64_t{engine_()} * bound;
+      low = static_cast<std::uint32_t>(m);
+    }
+  }
+  return static_cast<std::int16_t>((m >> 32) + 1);
 }
 
 namespace fs = std::filesystem;

@@ -115,27 +115,48 @@ std::string Mid(std::string_view text, long start, long length) {
   return Left(Mid(text, start), length);
 }
 
-long GbkLength(std::string_view utf8) {
-  if (utf8.empty()) return 0;
-  iconv_t cd = iconv_open("GBK", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return -1;
-  long total = 0;
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  char buf[256];
-  bool ok = true;
-  while (in_left > 0) {
-    char* out = buf;
-    std::size_t out_left = sizeof buf;
-    std::size_t r = iconv(cd, &in, &in_left, &out, &out_left);
-    total += static_cast<long>(sizeof buf - out_left);
-    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      ok = false;
-      break;
-    }
+namespace {
+
+// One converter per thread, opened on first use: opening one costs far more
+// than a conversion.
+class GbkConverter {
+ public:
+  GbkConverter() : cd_(iconv_open("GBK", "UTF-8")) {}
+  ~GbkConverter() {
+    if (ok()) iconv_close(cd_);
   }
-  iconv_close(cd);
-  return ok ? total : -1;
+  GbkConverter(const GbkConverter&) = delete;
+  GbkConverter& operator=(const GbkConverter&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  long Length(std::string_view utf8) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+    long total = 0;
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t in_left = utf8.size();
+    char buf[256];
+    while (in_left > 0) {
+      char* out = buf;
+      std::size_t out_left = sizeof buf;
+      std::size_t r = iconv(cd_, &in, &in_left, &out, &out_left);
+      total += static_cast<long>(sizeof buf - out_left);
+      if (r == static_cast<std::size_t>(-1) && errno != E2BIG) return -1;
+    }
+    return total;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+}  // namespace
+
+long GbkLength(std::string_view utf8) {
+  bool ascii = true;
+  for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return static_cast<long>(utf8.size());
+  thread_local GbkConverter converter;
+  return converter.ok() ? converter.Length(utf8) : -1;
 }
 
 Time MakeTime(int hour, int minute, int second, int microsecond) {
