@@ -74,25 +74,55 @@ constexpr std::uint32_t WordCrc(const Crc32Tables& t, std::uint64_t word) {
 // Long inputs run as kCrc32Lanes interleaved CRCs: lane k takes words k, k + lanes, ... of the
 // data. The register is linear in the data, so each lane carries its words' share forward to its
 // own next word, and the lanes' chains of table lookups run side by side instead of one after
-// another. Crc32LaneTable[j][x]: byte x at place j of a word, followed by the rest of that word
-// and the other lanes' words, up to the lane's next word.
+// another. Crc32LaneByteTable[7 - j][x]: byte x at place j of a word, followed by the rest of that
+// word and the other lanes' words, up to the lane's next word.
 constexpr std::size_t kCrc32Lanes = 5;
 constexpr std::size_t kCrc32Block = kCrc32Word * kCrc32Lanes;
 
-constexpr Crc32Tables BuildCrc32LaneTables() {
+constexpr Crc32Tables BuildCrc32LaneByteTables() {
   Crc32Tables lanes{};
-  for (std::size_t j = 0; j < kCrc32Word; ++j) {
+  for (std::size_t k = 0; k < kCrc32Word; ++k) {
     for (std::uint32_t x = 0; x < 256; ++x) {
-      std::uint32_t r = Crc32Table[kCrc32Word - 1 - j][x];
+      std::uint32_t r = Crc32Table[k][x];
       for (std::size_t word = 1; word < kCrc32Lanes; ++word) r = WordCrc(Crc32Table, r);
-      // Stored in the order WordCrc reads: place j of a word is looked up in table 7 - j.
-      lanes[kCrc32Word - 1 - j][x] = r;
+      lanes[k][x] = r;
     }
   }
   return lanes;
 }
 
-constexpr Crc32Tables Crc32LaneTable = BuildCrc32LaneTables();
+constexpr Crc32Tables Crc32LaneByteTable = BuildCrc32LaneByteTables();
+
+// A lane's word is looked up in six pieces of 11, 11, 11, 11, 10 and 10 bits instead of eight
+// bytes: a quarter fewer loads, the bound of a table CRC, while the 40 KB of tables stay in the
+// level-1 cache. Each piece is one constant of its own, built from the byte tables.
+constexpr std::size_t kLanePieces = 6;
+constexpr unsigned kLanePieceShift[kLanePieces + 1] = {0, 11, 22, 33, 44, 54, 64};
+using Crc32LanePiece = std::array<std::uint32_t, 2048>;
+
+template <std::size_t P>
+constexpr Crc32LanePiece BuildCrc32LanePiece() {
+  Crc32LanePiece piece{};
+  const unsigned bits = kLanePieceShift[P + 1] - kLanePieceShift[P];
+  for (std::uint64_t v = 0; v < (std::uint64_t{1} << bits); ++v) {
+    piece[v] = WordCrc(Crc32LaneByteTable, v << kLanePieceShift[P]);
+  }
+  return piece;
+}
+
+constexpr Crc32LanePiece Crc32LaneTable0 = BuildCrc32LanePiece<0>();
+constexpr Crc32LanePiece Crc32LaneTable1 = BuildCrc32LanePiece<1>();
+constexpr Crc32LanePiece Crc32LaneTable2 = BuildCrc32LanePiece<2>();
+constexpr Crc32LanePiece Crc32LaneTable3 = BuildCrc32LanePiece<3>();
+constexpr Crc32LanePiece Crc32LaneTable4 = BuildCrc32LanePiece<4>();
+constexpr Crc32LanePiece Crc32LaneTable5 = BuildCrc32LanePiece<5>();
+
+// A lane's share of `word` (its register already folded in), carried to its next word.
+inline std::uint32_t LaneCrc(std::uint64_t word) {
+  return Crc32LaneTable0[word & 0x7FF] ^ Crc32LaneTable1[(word >> 11) & 0x7FF] ^
+         Crc32LaneTable2[(word >> 22) & 0x7FF] ^ Crc32LaneTable3[(word >> 33) & 0x7FF] ^
+         Crc32LaneTable4[(word >> 44) & 0x3FF] ^ Crc32LaneTable5[word >> 54];
+}
 
 // Little-endian 64-bit word at p, whatever the host's byte order.
 inline std::uint64_t LoadLittle64(const std::uint8_t* p) {
@@ -105,7 +135,7 @@ inline std::uint64_t LoadLittle64(const std::uint8_t* p) {
 template <std::size_t... K>
 inline void StepLanes(std::array<std::uint32_t, kCrc32Lanes>& lane, const std::uint8_t* block,
                       std::index_sequence<K...>) {
-  ((lane[K] = WordCrc(Crc32LaneTable, LoadLittle64(block + kCrc32Word * K) ^ lane[K])), ...);
+  ((lane[K] = LaneCrc(LoadLittle64(block + kCrc32Word * K) ^ lane[K])), ...);
 }
 
 constexpr std::uint32_t kAdlerModulus = 65521;
