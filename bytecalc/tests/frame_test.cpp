@@ -143,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {0xC2, 0x41, 0x24, 0x35})),
     CaseName);
 
-// Appending bytes to a complete block changes no reply, and trailing junk after a block with
-// count 0 is not read as entries.
+// Bytes appended after the last counted entry change no reply.
 TEST(BlockReading, TrailingBytesAfterTheLastEntryAreIgnored) {
   Bytes block = Block().Entry("A", Bytes{0x01}).Encode();
   const Reply plain = Call("NOT", block);
