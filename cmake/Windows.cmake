@@ -9,7 +9,7 @@
 #
 #   if(WIN32)
 #     add_library(randmt SHARED randmt_exports.cpp randmt.def randmt.rc)
-#     windows_check_exports(randmt NAMES RandMTGet RandMTInit ... ORDINALS 2 1 ...)
+#     windows_check_exports(randmt NAMES RandMTGet RandMTGetNoOverlap ... ORDINALS 1 2 ...)
 #     windows_check_version(randmt VERSION 1.0.0.2)
 #   endif()
 #   if(NOT WIN32 OR WINDOWS_RUNS_TESTS)
@@ -32,8 +32,9 @@
 #     add_test(NAME x.register COMMAND ${WINE_RUN} regsvr32 /s $<TARGET_FILE:x>)
 #     add_test(NAME x.vbs COMMAND ${WINE_RUN} cscript //nologo ${CMAKE_CURRENT_SOURCE_DIR}/x.vbs)
 #     add_test(NAME x.key COMMAND ${WINE_RUN} reg query "HKCR\\X.Y")
-#   Unix paths work as arguments (wine maps / to drive Z:). Tests share one prefix and may run in
-#   parallel: give tests that change the registry in ways others see a RESOURCE_LOCK.
+#   An argument that is an existing absolute Unix path reaches the command as a Z:\ path (Windows
+#   commands read a leading / as a switch). Tests share one prefix and may run in parallel: give
+#   tests that change the registry in ways others see a RESOURCE_LOCK.
 # - Every test of these builds gets the label `windows` (added at the end of its directory);
 #   gtest_discover_tests is not covered: give it PROPERTIES LABELS windows in these builds.
 # - In win32, tests that run a Windows program (an executable target or ${WINE_RUN}) are kept but
