@@ -34,6 +34,60 @@ std::int16_t ToInteger(double v) { return ToInteger(ToLong(v)); }
 NInteger ToInteger(const NDouble& v) { return v.null ? NInteger::Null() : NInteger(ToInteger(v.value)); }
 NLong ToLong(const NDouble& v) { return v.null ? NLong::Null() : NLong(ToLong(v.value)); }
 
+NLong ToLong(const NInteger& v) { return v.null ? NLong::Null() : NLong(v.value); }
+
+namespace {
+
+template <class T, class F>
+Nullable<T> Both(const Nullable<T>& a, const Nullable<T>& b, F f) {
+  if (a.null || b.null) return Nullable<T>::Null();
+  return Nullable<T>(f(a.value, b.value));
+}
+
+// 32-bit arithmetic that wraps instead of overflowing.
+std::int32_t Wrap(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+
+}  // namespace
+
+NLong operator+(const NLong& a, const NLong& b) {
+  return Both(a, b, [](std::int32_t x, std::int32_t y) { return Wrap(std::uint32_t(x) + std::uint32_t(y)); });
+}
+NLong operator-(const NLong& a, const NLong& b) {
+  return Both(a, b, [](std::int32_t x, std::int32_t y) { return Wrap(std::uint32_t(x) - std::uint32_t(y)); });
+}
+NLong operator*(const NLong& a, const NLong& b) {
+  return Both(a, b, [](std::int32_t x, std::int32_t y) { return Wrap(std::uint32_t(x) * std::uint32_t(y)); });
+}
+
+NInteger ToInteger(const NLong& v) { return v.null ? NInteger::Null() : NInteger(ToInteger(v.value)); }
+
+NDouble ToDouble(const NLong& v) { return v.null ? NDouble::Null() : NDouble(static_cast<double>(v.value)); }
+
+NDouble operator+(const NDouble& a, const NDouble& b) {
+  return Both(a, b, [](double x, double y) { return CheckOverflow(x + y); });
+}
+NDouble operator-(const NDouble& a, const NDouble& b) {
+  return Both(a, b, [](double x, double y) { return CheckOverflow(x - y); });
+}
+NDouble operator*(const NDouble& a, const NDouble& b) {
+  return Both(a, b, [](double x, double y) { return CheckOverflow(x * y); });
+}
+NDouble operator/(const NDouble& a, const NDouble& b) {
+  if (b.null || b.value == 0) throw RuntimeError(ErrorKind::DivisionByZero, "division by zero");
+  return Both(a, b, [](double x, double y) { return CheckOverflow(x / y); });
+}
+
+Nullable<bool> Equal(const NLong& a, const NLong& b) {
+  return a.null || b.null ? Nullable<bool>::Null() : Nullable<bool>(a.value == b.value);
+}
+Nullable<bool> Equal(const NDouble& a, const NDouble& b) {
+  return a.null || b.null ? Nullable<bool>::Null() : Nullable<bool>(a.value == b.value);
+}
+
+NString operator+(const NString& a, const NString& b) {
+  return Both(a, b, [](const std::string& x, const std::string& y) { return x + y; });
+}
+
 std::int16_t Int(double v) {
   if (!(v >= -32768.0 && v <= 32767.0)) return 0;  // NaN falls here too
   return static_cast<std::int16_t>(std::floor(v));
@@ -169,6 +223,19 @@ Time MakeTime(int hour, int minute, int second, int microsecond) {
 NLong SecondsAfter(const Time& t1, const Time& t2) {
   if (t1.null || t2.null) return NLong::Null();
   return NLong(t2.seconds - t1.seconds);
+}
+
+NLong ElapsedSeconds(const Time& t1, const Time& t2) {
+  NLong s = SecondsAfter(t1, t2);
+  if (s.null) return s;
+  constexpr std::int32_t kDay = 86400;
+  return NLong(((s.value % kDay) + kDay) % kDay);
+}
+
+NLong SecondsAfterWithinDay(const Time& t1, const Time& t2) {
+  NLong s = SecondsAfter(t1, t2);
+  if (!s.null && s.value < 0) s.value += 86400;
+  return s;
 }
 
 }  // namespace rt

@@ -61,6 +61,32 @@ std::int32_t ToLong(double v);
 NInteger ToInteger(const NDouble& v);
 NLong ToLong(const NDouble& v);
 
+// Arithmetic under the null rule: a null operand gives a null result.
+// Whole numbers are formed in 32-bit signed arithmetic within an expression:
+// 16-bit values widen exactly, and sums, differences and products wrap modulo
+// 2^32 with no overflow test.
+NLong ToLong(const NInteger& v);
+NLong operator+(const NLong& a, const NLong& b);
+NLong operator-(const NLong& a, const NLong& b);
+NLong operator*(const NLong& a, const NLong& b);
+// Storing a 32-bit whole number into a 16-bit integer keeps its low 16 bits.
+NInteger ToInteger(const NLong& v);
+// Doubles: each result is rounded to a double; a non-null result equal to
+// the overflow marker is the runtime error numeric overflow.
+NDouble ToDouble(const NLong& v);
+NDouble operator+(const NDouble& a, const NDouble& b);
+NDouble operator-(const NDouble& a, const NDouble& b);
+NDouble operator*(const NDouble& a, const NDouble& b);
+// Every division is done in doubles. The divisor is tested first, on its
+// value alone (a null divisor counts as 0): 0 is the runtime error division
+// by zero. Otherwise the quotient is null when an operand is null.
+NDouble operator/(const NDouble& a, const NDouble& b);
+// A comparison: null when either side is null, so that IsTrue counts it false.
+Nullable<bool> Equal(const NLong& a, const NLong& b);
+Nullable<bool> Equal(const NDouble& a, const NDouble& b);
+// Joining texts: null when either text is null.
+NString operator+(const NString& a, const NString& b);
+
 // The whole-number function: rounds toward minus infinity and gives 0 for a
 // value outside -32768.0 to 32767.0 (both ends included).
 std::int16_t Int(double v);
@@ -108,5 +134,12 @@ Time MakeTime(int hour, int minute, int second, int microsecond = 0);
 // Signed whole seconds from t1 to t2 (fractions of a second ignored);
 // null when either argument is null.
 NLong SecondsAfter(const Time& t1, const Time& t2);
+// Whole seconds that passed on the clock from t1 to t2, 0 .. 86399: a t2
+// earlier in the day than t1 is read on the next day, so a test that runs past
+// midnight never gives a negative time. Null when either argument is null.
+NLong ElapsedSeconds(const Time& t1, const Time& t2);
+// The same on a clock that wraps at midnight: a test that runs past midnight
+// still gives the seconds it took (0 to 86399), never a negative number.
+NLong SecondsAfterWithinDay(const Time& t1, const Time& t2);
 
 }  // namespace rt
