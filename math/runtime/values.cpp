@@ -232,10 +232,4 @@ NLong ElapsedSeconds(const Time& t1, const Time& t2) {
   return NLong(((s.value % kDay) + kDay) % kDay);
 }
 
-NLong SecondsAfterWithinDay(const Time& t1, const Time& t2) {
-  NLong s = SecondsAfter(t1, t2);
-  if (!s.null && s.value < 0) s.value += 86400;
-  return s;
-}
-
 }  // namespace rt

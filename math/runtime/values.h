@@ -138,8 +138,5 @@ NLong SecondsAfter(const Time& t1, const Time& t2);
 // earlier in the day than t1 is read on the next day, so a test that runs past
 // midnight never gives a negative time. Null when either argument is null.
 NLong ElapsedSeconds(const Time& t1, const Time& t2);
-// The same on a clock that wraps at midnight: a test that runs past midnight
-// still gives the seconds it took (0 to 86399), never a negative number.
-NLong SecondsAfterWithinDay(const Time& t1, const Time& t2);
 
 }  // namespace rt

@@ -70,10 +70,4 @@ TEST(Doubles, AResultEqualToTheOverflowMarkerIsNumericOverflow) {
   EXPECT_NO_THROW((void)(marker + NDouble::Null()));  // a null result is not tested
 }
 
-TEST(Time, SecondsWithinADayNeverGoBackwardsPastMidnight) {
-  EXPECT_EQ(rt::SecondsAfterWithinDay(rt::MakeTime(8, 0, 0), rt::MakeTime(8, 3, 7)).value, 187);
-  EXPECT_EQ(rt::SecondsAfterWithinDay(rt::MakeTime(23, 59, 0), rt::MakeTime(0, 1, 5)).value, 125);
-  EXPECT_TRUE(rt::SecondsAfterWithinDay(rt::Time{.null = true}, rt::MakeTime(0, 0, 0)).null);
-}
-
 }  // namespace
