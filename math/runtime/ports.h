@@ -46,6 +46,9 @@ class FilePort {
   virtual long FileWrite(int file, const std::string& text) = 0;
   virtual int FileClose(int file) = 0;  // 1 or -1
   virtual bool FileDelete(const std::string& name) = 0;
+  // Writes text as the file's whole content in one step (a temporary file
+  // renamed over it): a failure leaves the old file as it was. true on success.
+  virtual bool FileReplace(const std::string& name, const std::string& text) = 0;
 };
 
 struct Environment {

@@ -1,10 +1,14 @@
 #include "real_ports.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace rt {
 
@@ -118,6 +122,35 @@ int RealFiles::FileClose(int file) {
 bool RealFiles::FileDelete(const std::string& name) {
   std::error_code ec;
   return fs::remove(MapPath(name), ec);
+}
+
+}  // namespace rt
+
+namespace rt {
+
+bool RealFiles::FileReplace(const std::string& name, const std::string& text) {
+  const std::string path = MapPath(name);
+  std::error_code ec;
+  fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  // The new content goes to a temporary file beside the old one, which a
+  // rename then replaces in one step: a failed or interrupted write never
+  // leaves a short or empty file behind.
+  std::string temp = path + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
 }
 
 }  // namespace rt

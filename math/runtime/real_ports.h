@@ -45,6 +45,7 @@ class RealFiles : public FilePort {
   long FileWrite(int file, const std::string& text) override;
   int FileClose(int file) override;
   bool FileDelete(const std::string& name) override;
+  bool FileReplace(const std::string& name, const std::string& text) override;
 
  private:
   struct Open {

@@ -32,6 +32,9 @@ long Runtime::FileWrite(int file, const std::string& text) {
 }
 int Runtime::FileClose(int file) { return need(ports_.files, "file").FileClose(file); }
 bool Runtime::FileDelete(const std::string& name) { return need(ports_.files, "file").FileDelete(name); }
+bool Runtime::FileReplace(const std::string& name, const std::string& text) {
+  return need(ports_.files, "file").FileReplace(name, text);
+}
 
 int Runtime::ChooseColor(long& colour) { return need(ports_.colors, "colour dialog").ChooseColor(colour); }
 Environment Runtime::GetEnvironment() { return need(ports_.screen, "screen").GetEnvironment(); }

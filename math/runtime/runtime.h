@@ -31,6 +31,7 @@ class Runtime {
 
   Time Now();
   static NLong SecondsAfter(const Time& t1, const Time& t2) { return rt::SecondsAfter(t1, t2); }
+  static NLong ElapsedSeconds(const Time& t1, const Time& t2) { return rt::ElapsedSeconds(t1, t2); }
 
   // Seeds from the clock when seed is 0.
   void Randomize(unsigned seed);
@@ -44,6 +45,10 @@ class Runtime {
   long FileWrite(int file, const std::string& text);
   int FileClose(int file);
   bool FileDelete(const std::string& name);
+  // Replaces the file's whole content with text: afterwards it holds either
+  // text or, when writing failed, what it held before; never a part. false on
+  // failure.
+  bool FileReplace(const std::string& name, const std::string& text);
 
   // 0 when cancelled; else 1 with colour = red + 256 * green + 65536 * blue.
   int ChooseColor(long& colour);

@@ -53,8 +53,16 @@ long ScriptedFiles::FileWrite(int file, const std::string& text) {
 
 int ScriptedFiles::FileClose(int file) { return open_.erase(file) != 0 ? 1 : -1; }
 
+bool ScriptedFiles::FileReplace(const std::string& name, const std::string& text) {
+  ++replaces;
+  if (fail_replace) return false;
+  files[name] = text;
+  return true;
+}
+
 int ScriptedColorDialog::ChooseColor(long& colour) {
   ++calls;
+  opened_at = colour;
   if (result != 0) colour = chosen;
   return result;
 }

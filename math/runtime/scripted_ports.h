@@ -53,6 +53,10 @@ class ScriptedFiles : public FilePort {
   long FileWrite(int file, const std::string& text) override;
   int FileClose(int file) override;
   bool FileDelete(const std::string& name) override { return files.erase(name) != 0; }
+  // With fail_replace set, the folder cannot be written: the file stays as it was.
+  bool fail_replace = false;
+  int replaces = 0;
+  bool FileReplace(const std::string& name, const std::string& text) override;
 
  private:
   struct Open {
@@ -75,6 +79,7 @@ class ScriptedColorDialog : public ColorDialogPort {
   int result = 0;     // 0 cancelled, 1 chosen
   long chosen = 0;    // the colour picked when result is 1
   int calls = 0;
+  long opened_at = -1;  // the colour the last dialog started at
   int ChooseColor(long& colour) override;
 };
 

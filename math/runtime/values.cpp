@@ -72,8 +72,12 @@ NDouble operator-(const NDouble& a, const NDouble& b) {
 NDouble operator*(const NDouble& a, const NDouble& b) {
   return Both(a, b, [](double x, double y) { return CheckOverflow(x * y); });
 }
+void CheckDivisor(const NDouble& divisor) {
+  if (divisor.null || divisor.value == 0) throw RuntimeError(ErrorKind::DivisionByZero, "division by zero");
+}
+
 NDouble operator/(const NDouble& a, const NDouble& b) {
-  if (b.null || b.value == 0) throw RuntimeError(ErrorKind::DivisionByZero, "division by zero");
+  CheckDivisor(b);
   return Both(a, b, [](double x, double y) { return CheckOverflow(x / y); });
 }
 
@@ -81,6 +85,9 @@ Nullable<bool> Equal(const NLong& a, const NLong& b) {
   return a.null || b.null ? Nullable<bool>::Null() : Nullable<bool>(a.value == b.value);
 }
 Nullable<bool> Equal(const NDouble& a, const NDouble& b) {
+  return a.null || b.null ? Nullable<bool>::Null() : Nullable<bool>(a.value == b.value);
+}
+Nullable<bool> Equal(const NString& a, const NString& b) {
   return a.null || b.null ? Nullable<bool>::Null() : Nullable<bool>(a.value == b.value);
 }
 

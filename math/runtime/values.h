@@ -81,9 +81,14 @@ NDouble operator*(const NDouble& a, const NDouble& b);
 // value alone (a null divisor counts as 0): 0 is the runtime error division
 // by zero. Otherwise the quotient is null when an operand is null.
 NDouble operator/(const NDouble& a, const NDouble& b);
+// The divisor test alone, for a division done elsewhere: throws
+// RuntimeError(DivisionByZero) when the divisor's value is 0 or it is null.
+void CheckDivisor(const NDouble& divisor);
 // A comparison: null when either side is null, so that IsTrue counts it false.
 Nullable<bool> Equal(const NLong& a, const NLong& b);
 Nullable<bool> Equal(const NDouble& a, const NDouble& b);
+// Texts are compared as whole texts, character for character.
+Nullable<bool> Equal(const NString& a, const NString& b);
 // Joining texts: null when either text is null.
 NString operator+(const NString& a, const NString& b);
 

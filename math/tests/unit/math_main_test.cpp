@@ -54,13 +54,15 @@ TEST_F(MathMainTest, OpensWithOneTypeOneRangeSoundOnAndNothingToStartOrType) {
 }
 
 TEST_F(MathMainTest, InstanceVariablesStartAtZero) {
-  EXPECT_EQ(w.it_begin, rt::Time{});
-  EXPECT_EQ(w.it_over, rt::Time{});
-  EXPECT_EQ(w.il_second, 0);
-  EXPECT_EQ(w.il_color, 0);
-  EXPECT_EQ(w.il_enter, 0);
-  EXPECT_EQ(w.il_number, 0);
-  EXPECT_EQ(w.is_sound, "");
+  // Before the open event, which sets il_color, il_number and is_sound.
+  MathMain fresh{s.rt, globals};
+  EXPECT_EQ(fresh.it_begin, rt::Time{});
+  EXPECT_EQ(fresh.it_over, rt::Time{});
+  EXPECT_EQ(fresh.il_second, 0);
+  EXPECT_EQ(fresh.il_color, 0);
+  EXPECT_EQ(fresh.il_enter, 0);
+  EXPECT_EQ(fresh.il_number, 0);
+  EXPECT_EQ(fresh.is_sound, "");
 }
 
 TEST_F(MathMainTest, CommandCaptionsCarryTheirAccelerators) {
@@ -73,8 +75,11 @@ TEST_F(MathMainTest, CommandCaptionsCarryTheirAccelerators) {
 }
 
 TEST_F(MathMainTest, CountListsShareOneRectangleAndOfferTheirCounts) {
+  // As created: the open event then writes their texts.
+  MathMain fresh{s.rt, globals};
+  fresh.triggerevent("create");
   for (int k = 1; k <= 3; ++k) {
-    const rt::Control& list = w.count_list(k);
+    const rt::Control& list = fresh.count_list(k);
     EXPECT_EQ(list.x.get(), 2313);
     EXPECT_EQ(list.y.get(), 1472);
     EXPECT_EQ(list.width.get(), 210);
