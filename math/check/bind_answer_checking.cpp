@@ -1,8 +1,12 @@
+#include "check/hand_in.h"
+#include "check/hint.h"
 #include "shell/bindings.h"
 
 namespace math {
 
-// Nothing yet: the hand-in and hint commands attach here.
-void bind_answer_checking(MathMain&) {}
+void bind_answer_checking(MathMain& w) {
+  w.cb_2.on("clicked", [&w] { cb_2_clicked(w); });
+  w.cb_7.on("clicked", [&w] { cb_7_clicked(w); });
+}
 
 }  // namespace math

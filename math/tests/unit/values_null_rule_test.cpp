@@ -32,6 +32,9 @@ TEST(NullRule, AComparisonWithNullIsNeitherTrueNorFalse) {
   EXPECT_FALSE(rt::IsTrue(rt::Equal(NDouble(1), NDouble::Null())));
   EXPECT_TRUE(rt::IsTrue(rt::Equal(NDouble(3), rt::ToDouble(NLong(3)))));
   EXPECT_FALSE(rt::IsTrue(rt::Equal(NDouble(3.5), NDouble(3))));
+  EXPECT_FALSE(rt::IsTrue(rt::Equal(rt::NString::Null(), rt::NString("＋"))));
+  EXPECT_TRUE(rt::IsTrue(rt::Equal(rt::NString("＋"), rt::NString("＋"))));
+  EXPECT_FALSE(rt::IsTrue(rt::Equal(rt::NString("+"), rt::NString("＋"))));
 }
 
 TEST(WholeNumbers, SixteenBitOperandsWidenAndProductsWrapModulo2To32) {
@@ -54,6 +57,8 @@ TEST(Doubles, DivisionTestsTheDivisorsValueFirst) {
       EXPECT_EQ(e.kind(), rt::ErrorKind::DivisionByZero);
     }
   }
+  EXPECT_THROW(rt::CheckDivisor(NDouble::Null()), rt::RuntimeError);
+  EXPECT_NO_THROW(rt::CheckDivisor(NDouble(-2)));
   // A null dividend still meets the divisor test.
   EXPECT_THROW((void)(NDouble::Null() / NDouble(0)), rt::RuntimeError);
 }
