@@ -97,6 +97,15 @@ TEST_F(OptionsFront, TypeRangeAndCountByMouseAndTheGridFollows) {
   EXPECT_EQ(w.dw_1.rowcount(), 0);
   EXPECT_TRUE(Shown("ddlb_3"));
   EXPECT_FALSE(view_->WidgetOf("cb_3")->isEnabled());
+
+  // The keyboard chooses in a list too: Down from "26" gives "13".
+  QWidget* counts = view_->WidgetOf("ddlb_3");
+  counts->setFocus();
+  QTest::keyClick(counts, Qt::Key_Down);
+  EXPECT_EQ(w.ddlb_3.text.get(), "13");
+  EXPECT_EQ(w.il_number, 13);
+  EXPECT_EQ(w.dw_1.rowcount(), 13);
+  EXPECT_TRUE(view_->WidgetOf("cb_3")->isEnabled());
 }
 
 }  // namespace
