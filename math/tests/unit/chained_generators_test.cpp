@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(TypesAndCounts, ChainedCount,
 
 // With 52 a fourth question is drawn in every row and dropped: a strict
 // script of exactly 13 x 4 always-accepted questions is used up, no more.
-TEST(ChainedFrame, AFourthQuestionIsDrawnButNotWritten) {
+TEST(ChainedWorksheet, AFourthQuestionIsDrawnButNotWritten) {
   GeneratorWindow g;
   g.Choose(9, 1, 52);
   g.Make();
@@ -55,7 +55,7 @@ TEST(ChainedFrame, AFourthQuestionIsDrawnButNotWritten) {
   EXPECT_EQ(g.Number(13, Column(3, 1)), 3);
 }
 
-TEST(ChainedFrame, AnotherTypeWritesNothing) {
+TEST(ChainedWorksheet, AnotherTypeWritesNothing) {
   GeneratorWindow g;
   g.Choose(11, 2, 39);
   g.Make();

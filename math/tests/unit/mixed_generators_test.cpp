@@ -44,7 +44,7 @@ TEST_P(MixedCount, WritesExactlyTheQuestionCellsOfItsSlots) {
 INSTANTIATE_TEST_SUITE_P(TypesAndCounts, MixedCount,
                          ::testing::Combine(::testing::Values(5, 6, 7), ::testing::Values(52, 39, 26, 13)));
 
-TEST(MixedFrame, AnotherTypeOnlyGuaranteesRowsAndEmptiesAnswers) {
+TEST(MixedWorksheet, AnotherTypeOnlyGuaranteesRowsAndEmptiesAnswers) {
   GeneratorWindow g;
   g.Choose(6, 2, 52);
   // Fired on an empty grid: 13 rows appended, nothing written.
@@ -63,7 +63,7 @@ TEST(MixedFrame, AnotherTypeOnlyGuaranteesRowsAndEmptiesAnswers) {
   EXPECT_TRUE(g.ports.random.log.empty());
 }
 
-TEST(MixedFrame, ReadsOnlyTheFirstSevenTypeButtons) {
+TEST(MixedWorksheet, ReadsOnlyTheFirstSevenTypeButtons) {
   GeneratorWindow g;
   g.Choose(12, 2, 13);  // rb_12 is not read: the type is 5
   g.w->dw_1.dataobject = "dw_main";
@@ -73,7 +73,7 @@ TEST(MixedFrame, ReadsOnlyTheFirstSevenTypeButtons) {
 
 // The operator is drawn first, once; the pair is drawn again whole, first
 // operand first, until the operator's rule holds.
-TEST(MixedFrame, DrawsOperatorThenPairsUntilTheRuleHolds) {
+TEST(MixedWorksheet, DrawsOperatorThenPairsUntilTheRuleHolds) {
   GeneratorWindow g;
   g.Choose(7, 1, 13);
   g.Make();

@@ -16,8 +16,8 @@ struct PatternCase {
   std::array<const char*, 4> cells;
   const char* text;
 };
-class Pattern : public ::testing::TestWithParam<PatternCase> {};
-TEST_P(Pattern, CellsJoinToItsTextAndTheTextIsRecognised) {
+class OperatorPattern : public ::testing::TestWithParam<PatternCase> {};
+TEST_P(OperatorPattern, CellsJoinToItsTextAndTheTextIsRecognised) {
   const PatternCase t = GetParam();
   std::string joined;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -34,7 +34,7 @@ TEST_P(Pattern, CellsJoinToItsTextAndTheTextIsRecognised) {
   EXPECT_EQ(characters, t.k <= 4 ? 4u : 6u);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Eight, Pattern,
+    Eight, OperatorPattern,
     ::testing::Values(PatternCase{1, {"＋", "×", "－", "÷"}, "＋×－÷"}, PatternCase{2, {"＋", "－", "×", "÷"}, "＋－×÷"},
                       PatternCase{3, {"－", "×", "＋", "÷"}, "－×＋÷"}, PatternCase{4, {"×", "÷", "－", "＋"}, "×÷－＋"},
                       PatternCase{5, {"－", "÷（", "＋", "）×"}, "－÷（＋）×"},
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{7, {"×（", "＋", "－", "）÷"}, "×（＋－）÷"},
                       PatternCase{8, {"×（", "－", "＋", "）÷"}, "×（－＋）÷"}));
 
-TEST(PatternOf, RecognisesOnlyAnExactText) {
+TEST(PatternText, RecognisesOnlyAnExactText) {
   for (const char* text : {"", "＋×－", "＋×－ ÷", "＋×－÷ ", "+*-/", "－÷(＋)×", "－÷（＋）"})
     EXPECT_EQ(PatternOf(text), 0) << text;
   EXPECT_THROW(PatternCells(0), std::out_of_range);
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With the bound 10 the bracketed patterns accept exactly the published
 // number of the 100,000 operand sets.
-TEST(PatternAcceptance, BracketedPatternsAcceptThePublishedSetsWithBoundTen) {
+TEST(BracketedPatterns, AcceptThePublishedSetsWithBoundTen) {
   long accepted5 = 0, accepted6 = 0;
   for (std::int16_t a = 1; a <= 10; ++a)
     for (std::int16_t b = 1; b <= 10; ++b)

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, PatternCount, ::testing::Values(52, 39, 26, 13,
 
 // With 52 the third and fourth slots are drawn in full and dropped: a strict
 // script of exactly 13 x 4 always-accepted questions is used up.
-TEST(PatternFrame, SlotsPastTwoAreDrawnButNotWritten) {
+TEST(PatternWorksheet, SlotsPastTwoAreDrawnButNotWritten) {
   GeneratorWindow g;
   g.Choose(14, 1, 52);
   g.Make();
@@ -49,7 +49,7 @@ TEST(PatternFrame, SlotsPastTwoAreDrawnButNotWritten) {
   EXPECT_TRUE(g.ports.random.queue.empty());
 }
 
-TEST(PatternFrame, AnotherTypeWritesNothing) {
+TEST(PatternWorksheet, AnotherTypeWritesNothing) {
   GeneratorWindow g;
   g.Choose(13, 2, 26);
   g.w->dw_1.dataobject = "dw_all";
@@ -61,7 +61,7 @@ TEST(PatternFrame, AnotherTypeWritesNothing) {
 
 // The pattern is drawn first and kept; all five operands are drawn again,
 // a first, until the value is whole and within 1..999.
-TEST(PatternFrame, DrawsThePatternThenFiveOperandsUntilAccepted) {
+TEST(PatternWorksheet, DrawsThePatternThenFiveOperandsUntilAccepted) {
   GeneratorWindow g;
   g.Choose(14, 4, 26);
   g.Make();
@@ -121,7 +121,7 @@ TEST_P(PatternSheets, EveryQuestionIsAWholeValueOfItsPattern) {
 }
 INSTANTIATE_TEST_SUITE_P(Ranges, PatternSheets, ::testing::Range(1, 7));
 
-TEST(PatternOperandBound, IsTwoHundredInTheTopRange) {
+TEST(PatternWorksheet, OperandBoundIsTwoHundredInTheTopRange) {
   const std::int16_t expected[] = {10, 20, 30, 50, 100, 200};
   for (int range = 1; range <= 6; ++range) EXPECT_EQ(PatternOperandBound(range), expected[range - 1]);
 }
