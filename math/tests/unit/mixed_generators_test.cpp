@@ -71,6 +71,21 @@ TEST(MixedWorksheet, ReadsOnlyTheFirstSevenTypeButtons) {
   EXPECT_TRUE(g.Written(1, Column(1, 1)));
 }
 
+// A count of 65 asks for a fifth question a row: it is drawn (operator and
+// pair) and dropped, as dw_main has four.
+TEST(MixedWorksheet, AFifthQuestionIsDrawnButNotWritten) {
+  GeneratorWindow g;
+  g.Choose(5, 1, 65);
+  g.Make();
+  g.ports.random.strict = true;
+  g.ports.random.queue.clear();
+  for (int i = 0; i < 13 * 5; ++i) g.ports.random.queue.insert(g.ports.random.queue.end(), {2, 1, 1});
+  g.w->cb_1.triggerevent("jjhh");
+  EXPECT_TRUE(g.runtime->errors().empty());
+  EXPECT_TRUE(g.ports.random.queue.empty());
+  EXPECT_EQ(g.Text(13, Column(4, 2)), "－");
+}
+
 // The operator is drawn first, once; the pair is drawn again whole, first
 // operand first, until the operator's rule holds.
 TEST(MixedWorksheet, DrawsOperatorThenPairsUntilTheRuleHolds) {
