@@ -98,4 +98,13 @@ TEST_F(FrontTest, ASmallWindowShowsItsTextLeavesTheKeyboardAloneAndClosesOnClick
   EXPECT_NE(windows_.ViewOf(*main_), nullptr);
 }
 
+TEST_F(FrontTest, TheCloseBoxClosesThroughTheRuntime) {
+  bool asked = false;
+  main_->on("closequery", [&asked] { asked = true; });
+  ASSERT_TRUE(view_->close() == false);  // the runtime, not Qt, removes the window
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(windows_.ViewOf(*main_), nullptr);
+  EXPECT_FALSE(main_->visible);
+}
+
 }  // namespace
