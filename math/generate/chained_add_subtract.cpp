@@ -28,7 +28,9 @@ bool ChainedSumAccepts(int range, std::int32_t a, std::int32_t b, std::int32_t c
   return s >= kLow.at(Index(range)) && s <= kBounds.at(Index(range));
 }
 
-bool ChainedDifferenceAccepts(std::int32_t a, std::int32_t b, std::int32_t c) { return a - b - c >= 0; }
+bool ChainedDifferenceAccepts(std::int32_t a, std::int32_t b, std::int32_t c) {
+  return a - b - c >= 0;
+}
 
 bool PlusMinusAccepts(int range, std::int32_t a, std::int32_t b, std::int32_t c) {
   const std::int32_t r = kBounds.at(Index(range));
@@ -42,8 +44,12 @@ bool MinusPlusAccepts(int range, std::int32_t a, std::int32_t b, std::int32_t c)
 
 ChainedQuestion DrawChainedAddition(rt::Runtime& rt, int range) {
   ChainedQuestion q{.op1 = kPlus, .op2 = kPlus};
-  DrawThree(rt, ChainedAddSubtractBound(range),
-            [range](std::int32_t a, std::int32_t b, std::int32_t c) { return ChainedSumAccepts(range, a, b, c); }, q);
+  DrawThree(
+      rt, ChainedAddSubtractBound(range),
+      [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+        return ChainedSumAccepts(range, a, b, c);
+      },
+      q);
   return q;
 }
 
@@ -60,16 +66,26 @@ ChainedQuestion DrawChainedAddSubtract(rt::Runtime& rt, int range) {
   q.op2 = li_rand1 == 1 ? kMinus : kPlus;
   // The rule follows the first operator cell.
   if (q.op1 == kPlus)
-    DrawThree(rt, ChainedAddSubtractBound(range),
-              [range](std::int32_t a, std::int32_t b, std::int32_t c) { return PlusMinusAccepts(range, a, b, c); }, q);
+    DrawThree(
+        rt, ChainedAddSubtractBound(range),
+        [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+          return PlusMinusAccepts(range, a, b, c);
+        },
+        q);
   else
-    DrawThree(rt, ChainedAddSubtractBound(range),
-              [range](std::int32_t a, std::int32_t b, std::int32_t c) { return MinusPlusAccepts(range, a, b, c); }, q);
+    DrawThree(
+        rt, ChainedAddSubtractBound(range),
+        [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+          return MinusPlusAccepts(range, a, b, c);
+        },
+        q);
   return q;
 }
 
 void cb_1_lianjia(MathMain& w) { FillChainedSheet(w, 8, kButtonsRead, DrawChainedAddition); }
 void cb_1_lianjian(MathMain& w) { FillChainedSheet(w, 9, kButtonsRead, DrawChainedSubtraction); }
-void cb_1_lianjiajian(MathMain& w) { FillChainedSheet(w, 10, kButtonsRead, DrawChainedAddSubtract); }
+void cb_1_lianjiajian(MathMain& w) {
+  FillChainedSheet(w, 10, kButtonsRead, DrawChainedAddSubtract);
+}
 
 }  // namespace math

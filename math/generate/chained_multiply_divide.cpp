@@ -27,7 +27,9 @@ std::int16_t ChainedProductBound(int range) { return kProductBounds.at(Index(ran
 std::int16_t ChainedQuotientBound(int range) { return kQuotientBounds.at(Index(range)); }
 std::int16_t MixedProductBound(int range) { return kMixedBounds.at(Index(range)); }
 
-bool ChainedProductAccepts(std::int32_t a, std::int32_t b, std::int32_t c) { return a * b * c <= 999; }
+bool ChainedProductAccepts(std::int32_t a, std::int32_t b, std::int32_t c) {
+  return a * b * c <= 999;
+}
 
 bool ChainedQuotientAccepts(int range, std::int32_t a, std::int32_t b, std::int32_t c) {
   const double q = static_cast<double>(a) / static_cast<double>(b) / static_cast<double>(c);
@@ -52,9 +54,12 @@ ChainedQuestion DrawChainedProduct(rt::Runtime& rt, int range) {
 
 ChainedQuestion DrawChainedQuotient(rt::Runtime& rt, int range) {
   ChainedQuestion q{.op1 = kDivide, .op2 = kDivide};
-  DrawThree(rt, ChainedQuotientBound(range),
-            [range](std::int32_t a, std::int32_t b, std::int32_t c) { return ChainedQuotientAccepts(range, a, b, c); },
-            q);
+  DrawThree(
+      rt, ChainedQuotientBound(range),
+      [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+        return ChainedQuotientAccepts(range, a, b, c);
+      },
+      q);
   return q;
 }
 
@@ -65,18 +70,26 @@ ChainedQuestion DrawMixedProductQuotient(rt::Runtime& rt, int range) {
   q.op2 = li_rand1 == 1 ? kDivide : kTimes;
   // The test follows the first operator cell.
   if (q.op1 == kTimes)
-    DrawThree(rt, MixedProductBound(range),
-              [range](std::int32_t a, std::int32_t b, std::int32_t c) { return MultiplyFirstAccepts(range, a, b, c); },
-              q);
+    DrawThree(
+        rt, MixedProductBound(range),
+        [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+          return MultiplyFirstAccepts(range, a, b, c);
+        },
+        q);
   else
-    DrawThree(rt, MixedProductBound(range),
-              [range](std::int32_t a, std::int32_t b, std::int32_t c) { return DivideFirstAccepts(range, a, b, c); },
-              q);
+    DrawThree(
+        rt, MixedProductBound(range),
+        [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+          return DivideFirstAccepts(range, a, b, c);
+        },
+        q);
   return q;
 }
 
 void cb_1_liancheng(MathMain& w) { FillChainedSheet(w, 11, kButtonsRead, DrawChainedProduct); }
 void cb_1_lianchu(MathMain& w) { FillChainedSheet(w, 12, kButtonsRead, DrawChainedQuotient); }
-void cb_1_lianchengchu(MathMain& w) { FillChainedSheet(w, 13, kButtonsRead, DrawMixedProductQuotient); }
+void cb_1_lianchengchu(MathMain& w) {
+  FillChainedSheet(w, 13, kButtonsRead, DrawMixedProductQuotient);
+}
 
 }  // namespace math

@@ -43,15 +43,24 @@ double PatternValue(int k, std::int16_t a16, std::int16_t b16, std::int16_t c16,
   const std::int32_t a = a16, b = b16, c = c16, d = d16, e = e16;
   auto real = [](std::int32_t n) { return static_cast<double>(n); };
   switch (k) {
-    case 1: return real(a + b * c) - real(d) / real(e);
-    case 2: return real(a + b) - real(c * d) / real(e);
-    case 3: return real(a - b * c) + real(d) / real(e);
-    case 4: return (real(a * b) / real(c) - real(d)) + real(e);
-    case 5: return real(a) - (real(b) / real(c + d)) * real(e);
-    case 6: return real(a) - (real(b + c) / real(d)) * real(e);
-    case 7: return real(a * (b + c - d)) / real(e);
-    case 8: return real(a * (b - c + d)) / real(e);
-    default: return std::numeric_limits<double>::quiet_NaN();
+    case 1:
+      return real(a + b * c) - real(d) / real(e);
+    case 2:
+      return real(a + b) - real(c * d) / real(e);
+    case 3:
+      return real(a - b * c) + real(d) / real(e);
+    case 4:
+      return (real(a * b) / real(c) - real(d)) + real(e);
+    case 5:
+      return real(a) - (real(b) / real(c + d)) * real(e);
+    case 6:
+      return real(a) - (real(b + c) / real(d)) * real(e);
+    case 7:
+      return real(a * (b + c - d)) / real(e);
+    case 8:
+      return real(a * (b - c + d)) / real(e);
+    default:
+      return std::numeric_limits<double>::quiet_NaN();
   }
 }
 

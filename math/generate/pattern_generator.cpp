@@ -14,7 +14,9 @@ constexpr std::array<std::int16_t, 6> kBounds{10, 20, 30, 50, 100, 200};
 
 }  // namespace
 
-std::int16_t PatternOperandBound(int range) { return kBounds.at(static_cast<std::size_t>(range - 1)); }
+std::int16_t PatternOperandBound(int range) {
+  return kBounds.at(static_cast<std::size_t>(range - 1));
+}
 
 bool PatternValueAccepted(double v) { return v > 0.0 && v < 1000.0 && IsWholeNumber(v); }
 

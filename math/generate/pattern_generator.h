@@ -29,9 +29,9 @@ std::int16_t PatternOperandBound(int range);
 bool PatternValueAccepted(double v);
 
 struct PatternQuestion {
-  int pattern = 0;                          // 1..8
-  std::array<std::string_view, 4> cells;    // operator cells 1 to 4
-  std::array<std::int16_t, 5> operands{};   // a, b, c, d, e
+  int pattern = 0;                         // 1..8
+  std::array<std::string_view, 4> cells;   // operator cells 1 to 4
+  std::array<std::int16_t, 5> operands{};  // a, b, c, d, e
 };
 
 // Draws a question of pattern k (1..8): the pattern's cells, then a..e with

@@ -30,7 +30,8 @@ TEST_P(ChainedCount, WritesExactlyTheQuestionCellsOfItsSlots) {
   for (long row = 1; row <= 13; ++row)
     for (int slot = 1; slot <= 3; ++slot)
       for (int cell = 1; cell <= 8; ++cell) {
-        EXPECT_EQ(g.Written(row, Column(slot, cell)), slot <= slots && cell <= 6) << row << "/" << slot << "/" << cell;
+        EXPECT_EQ(g.Written(row, Column(slot, cell)), slot <= slots && cell <= 6)
+            << row << "/" << slot << "/" << cell;
         if (slot <= slots && cell == 6) {
           EXPECT_EQ(g.Text(row, Column(slot, cell)), "＝");
         }
@@ -38,7 +39,8 @@ TEST_P(ChainedCount, WritesExactlyTheQuestionCellsOfItsSlots) {
   EXPECT_TRUE(g.runtime->errors().empty());
 }
 INSTANTIATE_TEST_SUITE_P(TypesAndCounts, ChainedCount,
-                         ::testing::Combine(::testing::Range(8, 14), ::testing::Values(52, 39, 26, 13)));
+                         ::testing::Combine(::testing::Range(8, 14),
+                                            ::testing::Values(52, 39, 26, 13)));
 
 // With 52 a fourth question is drawn in every row and dropped: a strict
 // script of exactly 13 x 4 always-accepted questions is used up, no more.
@@ -48,7 +50,8 @@ TEST(ChainedWorksheet, AFourthQuestionIsDrawnButNotWritten) {
   g.Make();
   g.ports.random.strict = true;
   g.ports.random.queue.clear();
-  for (int i = 0; i < 13 * 4; ++i) g.ports.random.queue.insert(g.ports.random.queue.end(), {3, 1, 1});
+  for (int i = 0; i < 13 * 4; ++i)
+    g.ports.random.queue.insert(g.ports.random.queue.end(), {3, 1, 1});
   g.w->cb_1.triggerevent("lianjian");
   EXPECT_TRUE(g.runtime->errors().empty());
   EXPECT_TRUE(g.ports.random.queue.empty());
@@ -67,27 +70,48 @@ TEST(ChainedWorksheet, AnotherTypeWritesNothing) {
 }
 
 // One rule case: which rule, the range, the operands, accepted or not.
-enum class Rule { Sum, Difference, PlusMinus, MinusPlus, Product, Quotient, MultiplyFirst, DivideFirst };
+enum class Rule {
+  Sum,
+  Difference,
+  PlusMinus,
+  MinusPlus,
+  Product,
+  Quotient,
+  MultiplyFirst,
+  DivideFirst
+};
 bool Accepts(Rule r, int range, std::int32_t a, std::int32_t b, std::int32_t c) {
   switch (r) {
-    case Rule::Sum: return ChainedSumAccepts(range, a, b, c);
-    case Rule::Difference: return ChainedDifferenceAccepts(a, b, c);
-    case Rule::PlusMinus: return PlusMinusAccepts(range, a, b, c);
-    case Rule::MinusPlus: return MinusPlusAccepts(range, a, b, c);
-    case Rule::Product: return ChainedProductAccepts(a, b, c);
-    case Rule::Quotient: return ChainedQuotientAccepts(range, a, b, c);
-    case Rule::MultiplyFirst: return MultiplyFirstAccepts(range, a, b, c);
-    case Rule::DivideFirst: return DivideFirstAccepts(range, a, b, c);
+    case Rule::Sum:
+      return ChainedSumAccepts(range, a, b, c);
+    case Rule::Difference:
+      return ChainedDifferenceAccepts(a, b, c);
+    case Rule::PlusMinus:
+      return PlusMinusAccepts(range, a, b, c);
+    case Rule::MinusPlus:
+      return MinusPlusAccepts(range, a, b, c);
+    case Rule::Product:
+      return ChainedProductAccepts(a, b, c);
+    case Rule::Quotient:
+      return ChainedQuotientAccepts(range, a, b, c);
+    case Rule::MultiplyFirst:
+      return MultiplyFirstAccepts(range, a, b, c);
+    case Rule::DivideFirst:
+      return DivideFirstAccepts(range, a, b, c);
   }
   return false;
 }
 std::int16_t Bound(Rule r, int range) {
   switch (r) {
-    case Rule::Product: return ChainedProductBound(range);
-    case Rule::Quotient: return ChainedQuotientBound(range);
+    case Rule::Product:
+      return ChainedProductBound(range);
+    case Rule::Quotient:
+      return ChainedQuotientBound(range);
     case Rule::MultiplyFirst:
-    case Rule::DivideFirst: return MixedProductBound(range);
-    default: return ChainedAddSubtractBound(range);
+    case Rule::DivideFirst:
+      return MixedProductBound(range);
+    default:
+      return ChainedAddSubtractBound(range);
   }
 }
 
@@ -110,33 +134,45 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{Rule::Sum, 2, 3, 3, 3, false}, RuleCase{Rule::Sum, 2, 8, 8, 4, true},
         RuleCase{Rule::Sum, 2, 8, 8, 5, false}, RuleCase{Rule::Sum, 6, 98, 1, 1, true},
         RuleCase{Rule::Sum, 6, 997, 1, 1, true}, RuleCase{Rule::Sum, 6, 998, 1, 1, false},
-        RuleCase{Rule::Difference, 1, 10, 5, 5, true}, RuleCase{Rule::Difference, 1, 9, 5, 5, false},
-        RuleCase{Rule::Difference, 5, 3, 1, 1, true},
+        RuleCase{Rule::Difference, 1, 10, 5, 5, true},
+        RuleCase{Rule::Difference, 1, 9, 5, 5, false}, RuleCase{Rule::Difference, 5, 3, 1, 1, true},
         RuleCase{Rule::PlusMinus, 1, 5, 5, 10, true}, RuleCase{Rule::PlusMinus, 1, 6, 5, 1, false},
-        RuleCase{Rule::PlusMinus, 1, 1, 1, 3, false}, RuleCase{Rule::PlusMinus, 6, 500, 500, 1, false},
+        RuleCase{Rule::PlusMinus, 1, 1, 1, 3, false},
+        RuleCase{Rule::PlusMinus, 6, 500, 500, 1, false},
         RuleCase{Rule::MinusPlus, 1, 3, 3, 1, true}, RuleCase{Rule::MinusPlus, 1, 2, 3, 9, false},
-        RuleCase{Rule::MinusPlus, 2, 12, 3, 1, true}, RuleCase{Rule::MinusPlus, 2, 15, 10, 4, false},
+        RuleCase{Rule::MinusPlus, 2, 12, 3, 1, true},
+        RuleCase{Rule::MinusPlus, 2, 15, 10, 4, false},
         RuleCase{Rule::MinusPlus, 6, 999, 1, 2, false},
         // Products in 32 bits; range 1 too redraws 10 x 10 x 10.
         RuleCase{Rule::Product, 1, 10, 10, 10, false}, RuleCase{Rule::Product, 1, 10, 10, 9, true},
-        RuleCase{Rule::Product, 4, 27, 37, 1, true}, RuleCase{Rule::Product, 6, 999, 999, 999, false},
+        RuleCase{Rule::Product, 4, 27, 37, 1, true},
+        RuleCase{Rule::Product, 6, 999, 999, 999, false},
         RuleCase{Rule::Product, 2, 20, 20, 2, true}, RuleCase{Rule::Product, 2, 20, 20, 3, false},
-        RuleCase{Rule::Product, 5, 100, 10, 1, false},
-        RuleCase{Rule::Quotient, 1, 6, 3, 2, true}, RuleCase{Rule::Quotient, 1, 9, 3, 2, false},
-        RuleCase{Rule::Quotient, 1, 8, 2, 1, false}, RuleCase{Rule::Quotient, 1, 10, 1, 2, true},
-        RuleCase{Rule::Quotient, 1, 10, 1, 10, true}, RuleCase{Rule::Quotient, 1, 6, 6, 1, false},
-        RuleCase{Rule::Quotient, 3, 30, 1, 2, true}, RuleCase{Rule::Quotient, 4, 50, 1, 2, false},
-        RuleCase{Rule::Quotient, 4, 4, 2, 2, true}, RuleCase{Rule::Quotient, 6, 200, 2, 2, true},
-        RuleCase{Rule::MultiplyFirst, 1, 10, 10, 2, true}, RuleCase{Rule::MultiplyFirst, 1, 7, 7, 7, true},
-        RuleCase{Rule::MultiplyFirst, 1, 6, 4, 1, false}, RuleCase{Rule::MultiplyFirst, 1, 3, 5, 2, false},
-        RuleCase{Rule::MultiplyFirst, 3, 30, 30, 2, true}, RuleCase{Rule::MultiplyFirst, 4, 45, 44, 2, true},
-        RuleCase{Rule::MultiplyFirst, 4, 50, 40, 2, false}, RuleCase{Rule::MultiplyFirst, 5, 54, 37, 2, true},
-        RuleCase{Rule::MultiplyFirst, 6, 500, 500, 500, true}, RuleCase{Rule::MultiplyFirst, 6, 500, 500, 250, false},
+        RuleCase{Rule::Product, 5, 100, 10, 1, false}, RuleCase{Rule::Quotient, 1, 6, 3, 2, true},
+        RuleCase{Rule::Quotient, 1, 9, 3, 2, false}, RuleCase{Rule::Quotient, 1, 8, 2, 1, false},
+        RuleCase{Rule::Quotient, 1, 10, 1, 2, true}, RuleCase{Rule::Quotient, 1, 10, 1, 10, true},
+        RuleCase{Rule::Quotient, 1, 6, 6, 1, false}, RuleCase{Rule::Quotient, 3, 30, 1, 2, true},
+        RuleCase{Rule::Quotient, 4, 50, 1, 2, false}, RuleCase{Rule::Quotient, 4, 4, 2, 2, true},
+        RuleCase{Rule::Quotient, 6, 200, 2, 2, true},
+        RuleCase{Rule::MultiplyFirst, 1, 10, 10, 2, true},
+        RuleCase{Rule::MultiplyFirst, 1, 7, 7, 7, true},
+        RuleCase{Rule::MultiplyFirst, 1, 6, 4, 1, false},
+        RuleCase{Rule::MultiplyFirst, 1, 3, 5, 2, false},
+        RuleCase{Rule::MultiplyFirst, 3, 30, 30, 2, true},
+        RuleCase{Rule::MultiplyFirst, 4, 45, 44, 2, true},
+        RuleCase{Rule::MultiplyFirst, 4, 50, 40, 2, false},
+        RuleCase{Rule::MultiplyFirst, 5, 54, 37, 2, true},
+        RuleCase{Rule::MultiplyFirst, 6, 500, 500, 500, true},
+        RuleCase{Rule::MultiplyFirst, 6, 500, 500, 250, false},
         RuleCase{Rule::MultiplyFirst, 6, 500, 500, 2, false},
-        RuleCase{Rule::DivideFirst, 1, 10, 1, 10, true}, RuleCase{Rule::DivideFirst, 1, 5, 5, 1, true},
-        RuleCase{Rule::DivideFirst, 1, 7, 2, 4, false}, RuleCase{Rule::DivideFirst, 3, 30, 1, 30, true},
-        RuleCase{Rule::DivideFirst, 4, 37, 1, 27, true}, RuleCase{Rule::DivideFirst, 4, 50, 1, 20, false},
-        RuleCase{Rule::DivideFirst, 5, 100, 3, 1, false}, RuleCase{Rule::DivideFirst, 6, 500, 1, 1, true},
+        RuleCase{Rule::DivideFirst, 1, 10, 1, 10, true},
+        RuleCase{Rule::DivideFirst, 1, 5, 5, 1, true},
+        RuleCase{Rule::DivideFirst, 1, 7, 2, 4, false},
+        RuleCase{Rule::DivideFirst, 3, 30, 1, 30, true},
+        RuleCase{Rule::DivideFirst, 4, 37, 1, 27, true},
+        RuleCase{Rule::DivideFirst, 4, 50, 1, 20, false},
+        RuleCase{Rule::DivideFirst, 5, 100, 3, 1, false},
+        RuleCase{Rule::DivideFirst, 6, 500, 1, 1, true},
         RuleCase{Rule::DivideFirst, 6, 500, 1, 2, false}));
 
 // Over every triple of a range the rule admits the published number.
@@ -157,19 +193,20 @@ TEST_P(ChainedRuleCount, AdmitsThePublishedShareOfTriples) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Shares, ChainedRuleCount,
-    ::testing::Values(CountCase{Rule::Difference, 1, 165}, CountCase{Rule::Difference, 5, 166650},
-                      CountCase{Rule::PlusMinus, 1, 330}, CountCase{Rule::PlusMinus, 2, 2660},
-                      CountCase{Rule::PlusMinus, 3, 8990}, CountCase{Rule::PlusMinus, 4, 41650},
-                      CountCase{Rule::MinusPlus, 1, 385}, CountCase{Rule::MinusPlus, 2, 2090},
-                      CountCase{Rule::MinusPlus, 3, 4895}, CountCase{Rule::MinusPlus, 4, 25235},
-                      CountCase{Rule::Product, 1, 999}, CountCase{Rule::Product, 2, 4845},
-                      CountCase{Rule::Product, 3, 8532}, CountCase{Rule::Product, 4, 13668},
-                      CountCase{Rule::Quotient, 1, 26}, CountCase{Rule::Quotient, 2, 86},
-                      CountCase{Rule::Quotient, 3, 165}, CountCase{Rule::Quotient, 4, 200},
-                      CountCase{Rule::MultiplyFirst, 1, 337}, CountCase{Rule::MultiplyFirst, 2, 1975},
-                      CountCase{Rule::MultiplyFirst, 3, 5570}, CountCase{Rule::MultiplyFirst, 4, 19047},
-                      CountCase{Rule::DivideFirst, 1, 270}, CountCase{Rule::DivideFirst, 2, 1320},
-                      CountCase{Rule::DivideFirst, 3, 3330}, CountCase{Rule::DivideFirst, 4, 9699}));
+    ::testing::Values(
+        CountCase{Rule::Difference, 1, 165}, CountCase{Rule::Difference, 5, 166650},
+        CountCase{Rule::PlusMinus, 1, 330}, CountCase{Rule::PlusMinus, 2, 2660},
+        CountCase{Rule::PlusMinus, 3, 8990}, CountCase{Rule::PlusMinus, 4, 41650},
+        CountCase{Rule::MinusPlus, 1, 385}, CountCase{Rule::MinusPlus, 2, 2090},
+        CountCase{Rule::MinusPlus, 3, 4895}, CountCase{Rule::MinusPlus, 4, 25235},
+        CountCase{Rule::Product, 1, 999}, CountCase{Rule::Product, 2, 4845},
+        CountCase{Rule::Product, 3, 8532}, CountCase{Rule::Product, 4, 13668},
+        CountCase{Rule::Quotient, 1, 26}, CountCase{Rule::Quotient, 2, 86},
+        CountCase{Rule::Quotient, 3, 165}, CountCase{Rule::Quotient, 4, 200},
+        CountCase{Rule::MultiplyFirst, 1, 337}, CountCase{Rule::MultiplyFirst, 2, 1975},
+        CountCase{Rule::MultiplyFirst, 3, 5570}, CountCase{Rule::MultiplyFirst, 4, 19047},
+        CountCase{Rule::DivideFirst, 1, 270}, CountCase{Rule::DivideFirst, 2, 1320},
+        CountCase{Rule::DivideFirst, 3, 3330}, CountCase{Rule::DivideFirst, 4, 9699}));
 
 // The pair is drawn once, before the operands; the three operands are drawn
 // again together, a first, until the pair's rule holds.
@@ -202,8 +239,8 @@ TEST(ChainedDraws, MultiplyDividePairStaysWhileOperandsAreRedrawn) {
   g.Choose(13, 4, 13);
   g.Make();
   g.ports.random.log.clear();
-  g.ports.random.queue = {1, 50, 40, 2, 45, 44, 2,  // ×÷: 1000 refused, then 45 × 44 ÷ 2
-                          2, 7, 2, 4, 37, 1, 27};   // ÷×: 7 ÷ 2 refused, then 37 ÷ 1 × 27
+  g.ports.random.queue = {1, 50, 40, 2, 45, 44, 2,    // ×÷: 1000 refused, then 45 × 44 ÷ 2
+                          2, 7,  2,  4, 37, 1,  27};  // ÷×: 7 ÷ 2 refused, then 37 ÷ 1 × 27
   g.w->cb_1.triggerevent("lianchengchu");
   EXPECT_EQ(g.Number(1, 1), 45);
   EXPECT_EQ(g.Text(1, 2), "×");
@@ -258,29 +295,43 @@ TEST_P(ChainedSheets, EveryQuestionFitsItsRule) {
         const std::string op1 = g.Text(row, Column(slot, 2)), op2 = g.Text(row, Column(slot, 4));
         Rule rule = Rule::Sum;
         switch (type) {
-          case 8: rule = Rule::Sum; ASSERT_TRUE(op1 == "＋" && op2 == "＋"); break;
-          case 9: rule = Rule::Difference; ASSERT_TRUE(op1 == "－" && op2 == "－"); break;
+          case 8:
+            rule = Rule::Sum;
+            ASSERT_TRUE(op1 == "＋" && op2 == "＋");
+            break;
+          case 9:
+            rule = Rule::Difference;
+            ASSERT_TRUE(op1 == "－" && op2 == "－");
+            break;
           case 10:
             ASSERT_TRUE((op1 == "＋" && op2 == "－") || (op1 == "－" && op2 == "＋")) << op1 << op2;
             rule = op1 == "＋" ? Rule::PlusMinus : Rule::MinusPlus;
             break;
-          case 11: rule = Rule::Product; ASSERT_TRUE(op1 == "×" && op2 == "×"); break;
-          case 12: rule = Rule::Quotient; ASSERT_TRUE(op1 == "÷" && op2 == "÷"); break;
+          case 11:
+            rule = Rule::Product;
+            ASSERT_TRUE(op1 == "×" && op2 == "×");
+            break;
+          case 12:
+            rule = Rule::Quotient;
+            ASSERT_TRUE(op1 == "÷" && op2 == "÷");
+            break;
           case 13:
             ASSERT_TRUE((op1 == "×" && op2 == "÷") || (op1 == "÷" && op2 == "×")) << op1 << op2;
             rule = op1 == "×" ? Rule::MultiplyFirst : Rule::DivideFirst;
             break;
         }
         const std::int16_t r = Bound(rule, range);
-        ASSERT_TRUE(a >= 1 && a <= r && b >= 1 && b <= r && c >= 1 && c <= r) << a << op1 << b << op2 << c;
+        ASSERT_TRUE(a >= 1 && a <= r && b >= 1 && b <= r && c >= 1 && c <= r)
+            << a << op1 << b << op2 << c;
         ASSERT_TRUE(Accepts(rule, range, a, b, c)) << a << op1 << b << op2 << c;
         ASSERT_EQ(g.Text(row, Column(slot, 6)), "＝");
         if (type >= 11) {
-          const double value = type == 11 ? double(a * b * c)
+          const double value = type == 11   ? double(a * b * c)
                                : type == 12 ? double(a) / b / c
                                : op1 == "×" ? double(a * b) / c
                                             : double(a) / b * c;
-          ASSERT_TRUE(IsWholeNumber(value) && value >= 1 && value <= 999) << a << op1 << b << op2 << c;
+          ASSERT_TRUE(IsWholeNumber(value) && value >= 1 && value <= 999)
+              << a << op1 << b << op2 << c;
         }
       }
   }

@@ -44,8 +44,12 @@ class GeneratorWindow {
   void Make() { ASSERT_TRUE(w->cb_1.Click()); }
 
   rt::CellValue Cell(long row, int column) const { return w->dw_1.item(row, column); }
-  bool Written(long row, int column) const { return Cell(row, column).state != rt::CellValue::State::Null; }
-  std::int16_t Number(long row, int column) const { return static_cast<std::int16_t>(Cell(row, column).number); }
+  bool Written(long row, int column) const {
+    return Cell(row, column).state != rt::CellValue::State::Null;
+  }
+  std::int16_t Number(long row, int column) const {
+    return static_cast<std::int16_t>(Cell(row, column).number);
+  }
   std::string Text(long row, int column) const { return Cell(row, column).text; }
 
   rt::ScriptedPorts ports;

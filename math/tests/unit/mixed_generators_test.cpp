@@ -29,7 +29,8 @@ TEST_P(MixedCount, WritesExactlyTheQuestionCellsOfItsSlots) {
   for (long row = 1; row <= 13; ++row)
     for (int slot = 1; slot <= 4; ++slot) {
       for (int cell = 1; cell <= 4; ++cell)
-        EXPECT_EQ(g.Written(row, Column(slot, cell)), slot <= slots) << row << "/" << slot << "/" << cell;
+        EXPECT_EQ(g.Written(row, Column(slot, cell)), slot <= slots)
+            << row << "/" << slot << "/" << cell;
       for (int cell = 5; cell <= 6; ++cell) {
         const rt::CellValue v = g.Cell(row, Column(slot, cell));
         EXPECT_EQ(v.state, rt::CellValue::State::Text) << row << "/" << slot << "/" << cell;
@@ -42,7 +43,8 @@ TEST_P(MixedCount, WritesExactlyTheQuestionCellsOfItsSlots) {
   EXPECT_TRUE(g.runtime->errors().empty());
 }
 INSTANTIATE_TEST_SUITE_P(TypesAndCounts, MixedCount,
-                         ::testing::Combine(::testing::Values(5, 6, 7), ::testing::Values(52, 39, 26, 13)));
+                         ::testing::Combine(::testing::Values(5, 6, 7),
+                                            ::testing::Values(52, 39, 26, 13)));
 
 TEST(MixedWorksheet, AnotherTypeOnlyGuaranteesRowsAndEmptiesAnswers) {
   GeneratorWindow g;
@@ -79,7 +81,8 @@ TEST(MixedWorksheet, AFifthQuestionIsDrawnButNotWritten) {
   g.Make();
   g.ports.random.strict = true;
   g.ports.random.queue.clear();
-  for (int i = 0; i < 13 * 5; ++i) g.ports.random.queue.insert(g.ports.random.queue.end(), {2, 1, 1});
+  for (int i = 0; i < 13 * 5; ++i)
+    g.ports.random.queue.insert(g.ports.random.queue.end(), {2, 1, 1});
   g.w->cb_1.triggerevent("jjhh");
   EXPECT_TRUE(g.runtime->errors().empty());
   EXPECT_TRUE(g.ports.random.queue.empty());
@@ -94,14 +97,15 @@ TEST(MixedWorksheet, DrawsOperatorThenPairsUntilTheRuleHolds) {
   g.Make();
   g.ports.random.log.clear();
   g.ports.random.strict = true;
-  g.ports.random.queue = {4, 9, 2, 9, 3,  // ÷: 9 ÷ 2 not whole, 9 ÷ 3 taken
-                          3, 10, 10,      // ×: no test in range 1
-                          1, 6, 5, 4, 5,  // ＋: 11 over 10, 9 taken
-                          2, 3, 8, 8, 8}; // －: 3 － 8 drawn again, 8 － 8 taken
+  g.ports.random.queue = {4, 9,  2,  9, 3,   // ÷: 9 ÷ 2 not whole, 9 ÷ 3 taken
+                          3, 10, 10,         // ×: no test in range 1
+                          1, 6,  5,  4, 5,   // ＋: 11 over 10, 9 taken
+                          2, 3,  8,  8, 8};  // －: 3 － 8 drawn again, 8 － 8 taken
   for (int i = 0; i < 9; ++i) g.ports.random.queue.insert(g.ports.random.queue.end(), {1, 1, 1});
   g.w->cb_1.triggerevent("jjcchh");
   ASSERT_TRUE(g.runtime->errors().empty());
-  const std::tuple<int, const char*, int> expected[] = {{9, "÷", 3}, {10, "×", 10}, {4, "＋", 5}, {8, "－", 8}};
+  const std::tuple<int, const char*, int> expected[] = {
+      {9, "÷", 3}, {10, "×", 10}, {4, "＋", 5}, {8, "－", 8}};
   for (long row = 1; row <= 4; ++row) {
     const auto& [a, sign, b] = expected[row - 1];
     EXPECT_EQ(g.Number(row, 1), a) << row;
@@ -134,7 +138,8 @@ TEST_P(MixedSheets, EveryQuestionFitsTheRuleOfItsOperator) {
           ASSERT_TRUE(signs.count(sign)) << sign;
           seen.insert(sign);
           Operation op = Operation::Add;
-          for (Operation o : {Operation::Add, Operation::Subtract, Operation::Multiply, Operation::Divide})
+          for (Operation o :
+               {Operation::Add, Operation::Subtract, Operation::Multiply, Operation::Divide})
             if (Glyph(o) == sign) op = o;
           const OperandRule rule = RuleFor(op, range);
           const std::int16_t a = g.Number(row, Column(slot, 1)), b = g.Number(row, Column(slot, 3));

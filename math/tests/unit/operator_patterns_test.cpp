@@ -33,14 +33,16 @@ TEST_P(OperatorPattern, CellsJoinToItsTextAndTheTextIsRecognised) {
   for (unsigned char ch : joined) characters += (ch & 0xC0) != 0x80 ? 1 : 0;
   EXPECT_EQ(characters, t.k <= 4 ? 4u : 6u);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Eight, OperatorPattern,
-    ::testing::Values(PatternCase{1, {"＋", "×", "－", "÷"}, "＋×－÷"}, PatternCase{2, {"＋", "－", "×", "÷"}, "＋－×÷"},
-                      PatternCase{3, {"－", "×", "＋", "÷"}, "－×＋÷"}, PatternCase{4, {"×", "÷", "－", "＋"}, "×÷－＋"},
-                      PatternCase{5, {"－", "÷（", "＋", "）×"}, "－÷（＋）×"},
-                      PatternCase{6, {"－（", "＋", "）÷", "×"}, "－（＋）÷×"},
-                      PatternCase{7, {"×（", "＋", "－", "）÷"}, "×（＋－）÷"},
-                      PatternCase{8, {"×（", "－", "＋", "）÷"}, "×（－＋）÷"}));
+INSTANTIATE_TEST_SUITE_P(Eight, OperatorPattern,
+                         ::testing::Values(PatternCase{1, {"＋", "×", "－", "÷"}, "＋×－÷"},
+                                           PatternCase{2, {"＋", "－", "×", "÷"}, "＋－×÷"},
+                                           PatternCase{3, {"－", "×", "＋", "÷"}, "－×＋÷"},
+                                           PatternCase{4, {"×", "÷", "－", "＋"}, "×÷－＋"},
+                                           PatternCase{5, {"－", "÷（", "＋", "）×"}, "－÷（＋）×"},
+                                           PatternCase{6, {"－（", "＋", "）÷", "×"}, "－（＋）÷×"},
+                                           PatternCase{7, {"×（", "＋", "－", "）÷"}, "×（＋－）÷"},
+                                           PatternCase{
+                                               8, {"×（", "－", "＋", "）÷"}, "×（－＋）÷"}));
 
 TEST(PatternText, RecognisesOnlyAnExactText) {
   for (const char* text : {"", "＋×－", "＋×－ ÷", "＋×－÷ ", "+*-/", "－÷(＋)×", "－÷（＋）"})
@@ -69,10 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{3, 200, 200, 200, 200, 1, -39600}, ValueCase{4, 6, 8, 4, 5, 7, 14},
                       ValueCase{4, 200, 200, 100, 1, 1, 400}, ValueCase{7, 200, 200, 1, 1, 50, 800},
                       ValueCase{5, 16, 15, 1, 10, 11, 1.0000000000000018},
-                      ValueCase{5, 3, 2, 24, 25, 49, 1.0000000000000002}, ValueCase{5, 2, 1, 24, 25, 49, 1},
+                      ValueCase{5, 3, 2, 24, 25, 49, 1.0000000000000002},
+                      ValueCase{5, 2, 1, 24, 25, 49, 1},
                       ValueCase{6, 16, 1, 14, 11, 11, 1.0000000000000018},
-                      ValueCase{6, 28, 4, 5, 7, 21, 0.9999999999999964}, ValueCase{6, 2, 1, 1, 98, 49, 1},
-                      ValueCase{6, 10, 1, 2, 2, 2, 7}, ValueCase{8, 2, 3, 7, 9, 5, 2}));
+                      ValueCase{6, 28, 4, 5, 7, 21, 0.9999999999999964},
+                      ValueCase{6, 2, 1, 1, 98, 49, 1}, ValueCase{6, 10, 1, 2, 2, 2, 7},
+                      ValueCase{8, 2, 3, 7, 9, 5, 2}));
 
 // The acceptance test of a question: whole, above 0, below 1000.
 struct AcceptCase {
@@ -87,18 +91,19 @@ TEST_P(PatternAcceptance, AcceptsOnlyWholeValuesFromOneTo999) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Edges, PatternAcceptance,
-    ::testing::Values(AcceptCase{1, 1, 1, 1, 2, 1, false}, AcceptCase{1, 1, 1, 1, 1, 2, false},
-                      AcceptCase{1, 1, 1, 1, 1, 1, true}, AcceptCase{1, 1, 20, 50, 2, 1, true},
-                      AcceptCase{1, 1, 20, 50, 1, 1, false}, AcceptCase{7, 27, 20, 18, 1, 1, true},
-                      AcceptCase{7, 20, 30, 21, 1, 1, false}, AcceptCase{3, 1, 2, 3, 8, 1, true},
-                      AcceptCase{3, 1, 1, 10, 10, 1, true}, AcceptCase{4, 1, 1, 1, 10, 10, true},
-                      AcceptCase{8, 2, 5, 5, 1, 1, true}, AcceptCase{7, 3, 4, 2, 6, 1, false},
-                      AcceptCase{7, 5, 2, 3, 9, 2, false}, AcceptCase{4, 3, 4, 6, 1, 1, true},
-                      AcceptCase{7, 4, 2, 3, 1, 8, true}, AcceptCase{7, 3, 2, 3, 1, 8, false},
-                      AcceptCase{2, 150, 60, 200, 200, 200, true}, AcceptCase{2, 10, 10, 11, 15, 11, true},
-                      // Exactly 1, but missed by rounding in the bracketed patterns.
-                      AcceptCase{5, 16, 15, 1, 10, 11, false}, AcceptCase{6, 16, 1, 14, 11, 11, false},
-                      AcceptCase{5, 3, 2, 24, 25, 49, false}, AcceptCase{5, 2, 1, 24, 25, 49, true}));
+    ::testing::Values(
+        AcceptCase{1, 1, 1, 1, 2, 1, false}, AcceptCase{1, 1, 1, 1, 1, 2, false},
+        AcceptCase{1, 1, 1, 1, 1, 1, true}, AcceptCase{1, 1, 20, 50, 2, 1, true},
+        AcceptCase{1, 1, 20, 50, 1, 1, false}, AcceptCase{7, 27, 20, 18, 1, 1, true},
+        AcceptCase{7, 20, 30, 21, 1, 1, false}, AcceptCase{3, 1, 2, 3, 8, 1, true},
+        AcceptCase{3, 1, 1, 10, 10, 1, true}, AcceptCase{4, 1, 1, 1, 10, 10, true},
+        AcceptCase{8, 2, 5, 5, 1, 1, true}, AcceptCase{7, 3, 4, 2, 6, 1, false},
+        AcceptCase{7, 5, 2, 3, 9, 2, false}, AcceptCase{4, 3, 4, 6, 1, 1, true},
+        AcceptCase{7, 4, 2, 3, 1, 8, true}, AcceptCase{7, 3, 2, 3, 1, 8, false},
+        AcceptCase{2, 150, 60, 200, 200, 200, true}, AcceptCase{2, 10, 10, 11, 15, 11, true},
+        // Exactly 1, but missed by rounding in the bracketed patterns.
+        AcceptCase{5, 16, 15, 1, 10, 11, false}, AcceptCase{6, 16, 1, 14, 11, 11, false},
+        AcceptCase{5, 3, 2, 24, 25, 49, false}, AcceptCase{5, 2, 1, 24, 25, 49, true}));
 
 // With the bound 10 the bracketed patterns accept exactly the published
 // number of the 100,000 operand sets.

@@ -43,7 +43,8 @@ TEST(PatternWorksheet, SlotsPastTwoAreDrawnButNotWritten) {
   g.Make();
   g.ports.random.strict = true;
   g.ports.random.queue.clear();
-  for (int i = 0; i < 13 * 4; ++i) g.ports.random.queue.insert(g.ports.random.queue.end(), {4, 1, 1, 1, 1, 1});
+  for (int i = 0; i < 13 * 4; ++i)
+    g.ports.random.queue.insert(g.ports.random.queue.end(), {4, 1, 1, 1, 1, 1});
   g.w->cb_1.triggerevent("lianjjcc");
   EXPECT_TRUE(g.runtime->errors().empty());
   EXPECT_TRUE(g.ports.random.queue.empty());
@@ -66,11 +67,11 @@ TEST(PatternWorksheet, DrawsThePatternThenFiveOperandsUntilAccepted) {
   g.Choose(14, 4, 26);
   g.Make();
   g.ports.random.log.clear();
-  g.ports.random.queue = {1, 1, 1, 1, 2, 1,  // ＋×－÷: value 0
-                          1, 20, 50, 1, 1,   // value 1000
-                          1, 20, 50, 2, 1,   // value 999
-                          7, 3, 4, 2, 6, 1,  // ×（＋－）÷: bracket 0
-                          4, 2, 3, 1, 8};    // value 2
+  g.ports.random.queue = {1, 1,  1,  1, 2, 1,  // ＋×－÷: value 0
+                          1, 20, 50, 1, 1,     // value 1000
+                          1, 20, 50, 2, 1,     // value 999
+                          7, 3,  4,  2, 6, 1,  // ×（＋－）÷: bracket 0
+                          4, 2,  3,  1, 8};    // value 2
   g.w->cb_1.triggerevent("lianjjcc");
   const int a1[] = {1, 20, 50, 2, 1};
   const char* o1[] = {"＋", "×", "－", "÷", "＝"};
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, PatternSheets, ::testing::Range(1, 7));
 
 TEST(PatternWorksheet, OperandBoundIsTwoHundredInTheTopRange) {
   const std::int16_t expected[] = {10, 20, 30, 50, 100, 200};
-  for (int range = 1; range <= 6; ++range) EXPECT_EQ(PatternOperandBound(range), expected[range - 1]);
+  for (int range = 1; range <= 6; ++range)
+    EXPECT_EQ(PatternOperandBound(range), expected[range - 1]);
 }
 
 }  // namespace
