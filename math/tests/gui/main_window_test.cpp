@@ -37,6 +37,7 @@ TEST_F(FrontTest, AltCDrawsASheetWhoseCellsShowInTheGrid) {
 }
 
 TEST_F(FrontTest, EveryCaptionIsDrawnInAFontWithItsCharactersAndTheWindowIsSaved) {
+  EXPECT_EQ(view_->windowTitle().toStdString(), main_->title.get());
   for (rt::Control* c : main_->control) {
     QWidget* w = view_->WidgetOf(*c);
     ASSERT_NE(w, nullptr) << c->name();
