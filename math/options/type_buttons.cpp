@@ -5,10 +5,9 @@
 #include "generate/question_codes.h"
 #include "options/count_lists.h"
 #include "runtime/values.h"
+#include "shell/screen_scaling.h"
 
 namespace math {
-
-std::string GridZoomText(double radio) { return rt::String(static_cast<long long>(rt::Int(radio * 100.0))); }
 
 void rb_k_clicked(MathMain& w, int k) {
   const std::string_view layout = QuestionTypeLayout(k);

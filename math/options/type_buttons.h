@@ -2,15 +2,9 @@
 // type is written in, with the count list of that layout.
 #pragma once
 
-#include <string>
-
 #include "shell/math_main.h"
 
 namespace math {
-
-// The grid's zoom for a screen ratio, as decimal text: the floor of
-// radio * 100 (1.15 gives "114"), "0" outside the 16-bit range.
-std::string GridZoomText(double radio);
 
 // rb_k.clicked. When rb_k is checked and the grid shows another layout, it
 // switches the grid to the type's layout (rows gone), disables the start

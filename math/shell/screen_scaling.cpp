@@ -55,12 +55,14 @@ int f_resize(MathMain& w) {
     temp->width = Scaled(temp->width, g.radio);
     temp->height = Scaled(temp->height, g.radio);
     if (temp->kind() == rt::ControlKind::Grid) {
-      static_cast<rt::Grid*>(temp)->setattribute("datawindow.zoom", rt::String(static_cast<long long>(rt::Int(g.radio * 100))));
+      static_cast<rt::Grid*>(temp)->setattribute("datawindow.zoom", GridZoomText(g.radio));
     } else if (ScalesTextSize(temp->kind())) {
       temp->textsize = Scaled(temp->textsize, g.radio);
     }
   }
   return 0;
 }
+
+std::string GridZoomText(double radio) { return rt::String(static_cast<long long>(rt::Int(radio * 100.0))); }
 
 }  // namespace math

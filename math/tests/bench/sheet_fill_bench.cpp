@@ -24,5 +24,3 @@ void BM_DivisionSheetRange6(benchmark::State& state) {
 BENCHMARK(BM_DivisionSheetRange6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "options_fixture.h"
+#include "shell/screen_scaling.h"
 
 namespace math {
 namespace {
