@@ -60,26 +60,14 @@ ChainedQuestion DrawChainedSubtraction(rt::Runtime& rt, int range) {
 }
 
 ChainedQuestion DrawChainedAddSubtract(rt::Runtime& rt, int range) {
-  ChainedQuestion q;
-  const std::int16_t li_rand1 = rt.Rand(2);
-  q.op1 = li_rand1 == 1 ? kPlus : kMinus;
-  q.op2 = li_rand1 == 1 ? kMinus : kPlus;
-  // The rule follows the first operator cell.
-  if (q.op1 == kPlus)
-    DrawThree(
-        rt, ChainedAddSubtractBound(range),
-        [range](std::int32_t a, std::int32_t b, std::int32_t c) {
-          return PlusMinusAccepts(range, a, b, c);
-        },
-        q);
-  else
-    DrawThree(
-        rt, ChainedAddSubtractBound(range),
-        [range](std::int32_t a, std::int32_t b, std::int32_t c) {
-          return MinusPlusAccepts(range, a, b, c);
-        },
-        q);
-  return q;
+  return DrawMixedPair(
+      rt, ChainedAddSubtractBound(range), kPlus, kMinus,
+      [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+        return PlusMinusAccepts(range, a, b, c);
+      },
+      [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+        return MinusPlusAccepts(range, a, b, c);
+      });
 }
 
 void cb_1_lianjia(MathMain& w) { FillChainedSheet(w, 8, kButtonsRead, DrawChainedAddition); }

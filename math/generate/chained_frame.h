@@ -28,6 +28,24 @@ void DrawThree(rt::Runtime& rt, std::int16_t bound, Accepts accepts, ChainedQues
   } while (!accepts(std::int32_t{q.a}, std::int32_t{q.b}, std::int32_t{q.c}));
 }
 
+// The mixed kinds: Rand(2) picks the operator pair once (1 gives first then
+// second, any other value second then first); the three operands are then
+// drawn under the rule that belongs to the first operator cell.
+template <class FirstAccepts, class SecondAccepts>
+ChainedQuestion DrawMixedPair(rt::Runtime& rt, std::int16_t bound, std::string_view first,
+                              std::string_view second, FirstAccepts first_accepts,
+                              SecondAccepts second_accepts) {
+  ChainedQuestion q;
+  const bool first_leads = rt.Rand(2) == 1;
+  q.op1 = first_leads ? first : second;
+  q.op2 = first_leads ? second : first;
+  if (first_leads)
+    DrawThree(rt, bound, first_accepts, q);
+  else
+    DrawThree(rt, bound, second_accepts, q);
+  return q;
+}
+
 // Makes one question of the number range (1..6): sets the operators, then
 // draws the operands until the range's rule holds.
 using ChainedQuestionMaker = ChainedQuestion (*)(rt::Runtime& rt, int range);

@@ -64,26 +64,14 @@ ChainedQuestion DrawChainedQuotient(rt::Runtime& rt, int range) {
 }
 
 ChainedQuestion DrawMixedProductQuotient(rt::Runtime& rt, int range) {
-  ChainedQuestion q;
-  const std::int16_t li_rand1 = rt.Rand(2);
-  q.op1 = li_rand1 == 1 ? kTimes : kDivide;
-  q.op2 = li_rand1 == 1 ? kDivide : kTimes;
-  // The test follows the first operator cell.
-  if (q.op1 == kTimes)
-    DrawThree(
-        rt, MixedProductBound(range),
-        [range](std::int32_t a, std::int32_t b, std::int32_t c) {
-          return MultiplyFirstAccepts(range, a, b, c);
-        },
-        q);
-  else
-    DrawThree(
-        rt, MixedProductBound(range),
-        [range](std::int32_t a, std::int32_t b, std::int32_t c) {
-          return DivideFirstAccepts(range, a, b, c);
-        },
-        q);
-  return q;
+  return DrawMixedPair(
+      rt, MixedProductBound(range), kTimes, kDivide,
+      [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+        return MultiplyFirstAccepts(range, a, b, c);
+      },
+      [range](std::int32_t a, std::int32_t b, std::int32_t c) {
+        return DivideFirstAccepts(range, a, b, c);
+      });
 }
 
 void cb_1_liancheng(MathMain& w) { FillChainedSheet(w, 11, kButtonsRead, DrawChainedProduct); }
