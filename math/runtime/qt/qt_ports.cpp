@@ -124,6 +124,7 @@ void QtWindowHost::Hide(Window& window) {
   auto it = views_.find(&window);
   if (it == views_.end()) return;
   QPointer<WindowView> view = it->second;
+  const bool was_main = !view.isNull() && view == main_;
   views_.erase(it);
   if (view) {
     view->Detach();
@@ -132,7 +133,7 @@ void QtWindowHost::Hide(Window& window) {
   }
   bool any = false;
   for (auto& [w, v] : views_) any = any || !v.isNull();
-  if (!any && last_window_closed) last_window_closed();
+  if ((was_main || !any) && last_window_closed) last_window_closed();
 }
 
 WindowView* QtWindowHost::ViewOf(const Window& window) const {

@@ -72,7 +72,8 @@ class QtWindowHost : public WindowHost {
   WindowView* ViewOf(const Window& window) const;
   // Forgets every window (the program is ending).
   void DetachAll();
-  // Runs when the last shown window has been removed.
+  // Runs when the main window, or else the last shown window, has been
+  // removed: a pop-up still showing does not keep the program alive.
   std::function<void()> last_window_closed;
 
  private:

@@ -98,6 +98,15 @@ TEST_F(FrontTest, ASmallWindowShowsItsTextLeavesTheKeyboardAloneAndClosesOnClick
   EXPECT_NE(windows_.ViewOf(*main_), nullptr);
 }
 
+TEST_F(FrontTest, ClosingTheMainWindowEndsTheProgramThoughAPopUpShows) {
+  int ended = 0;
+  windows_.last_window_closed = [&ended] { ++ended; };
+  PopUp popup(runtime_);
+  ASSERT_EQ(runtime_.OpenWithParm(popup.window, "8"), 1);
+  view_->close();
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(FrontTest, TheCloseBoxClosesThroughTheRuntime) {
   bool asked = false;
   main_->on("closequery", [&asked] { asked = true; });
