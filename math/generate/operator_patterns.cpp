@@ -40,8 +40,12 @@ int PatternOf(std::string_view text) {
 
 double PatternValue(int k, std::int16_t a16, std::int16_t b16, std::int16_t c16, std::int16_t d16,
                     std::int16_t e16) {
-  const std::int32_t a = a16, b = b16, c = c16, d = d16, e = e16;
-  auto real = [](std::int32_t n) { return static_cast<double>(n); };
+  // Whole-number steps are formed wide, then wrapped to 32 bits as the
+  // runtime's long arithmetic does; no step can overflow the 64-bit form.
+  const std::int64_t a = a16, b = b16, c = c16, d = d16, e = e16;
+  auto real = [](std::int64_t n) {
+    return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(n)));
+  };
   switch (k) {
     case 1:
       return real(a + b * c) - real(d) / real(e);

@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{6, 16, 1, 14, 11, 11, 1.0000000000000018},
                       ValueCase{6, 28, 4, 5, 7, 21, 0.9999999999999964},
                       ValueCase{6, 2, 1, 1, 98, 49, 1}, ValueCase{6, 10, 1, 2, 2, 2, 7},
-                      ValueCase{8, 2, 3, 7, 9, 5, 2}));
+                      ValueCase{8, 2, 3, 7, 9, 5, 2},
+                      // 32767 × 98302 wraps past 2^31 like the runtime's longs
+                      ValueCase{7, 32767, 32767, 32767, -32768, 1, -1073905662}));
 
 // The acceptance test of a question: whole, above 0, below 1000.
 struct AcceptCase {
