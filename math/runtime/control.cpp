@@ -36,19 +36,7 @@ Control::Control(Window& parent, std::string name, ControlKind kind)
 Control::~Control() { parent_->Forget(*this); }
 
 EventResult Control::triggerevent(std::string_view event, const EventArgs& args) {
-  EventResult r;
-  r.value = parent_->rt.message.default_result;
-  const Handler* h = events_.find(event);
-  if (h == nullptr) return r;
-  r.ran = true;
-  try {
-    std::optional<long> v = (*h)(args);
-    if (v) r.value = *v;
-  } catch (const RuntimeError& e) {
-    parent_->rt.ReportError(e);
-    r.failed = true;
-  }
-  return r;
+  return parent_->rt.RunHandler(events_, event, args);
 }
 
 int Control::setfocus() {

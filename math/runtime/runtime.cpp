@@ -76,4 +76,21 @@ void Runtime::Timer(Window& window, double seconds) {
 
 void Runtime::ReportError(const RuntimeError& e) { errors_.push_back(e.what()); }
 
+EventResult Runtime::RunHandler(const EventTable& events, std::string_view event,
+                                const EventArgs& args) {
+  EventResult r;
+  r.value = message.default_result;
+  const Handler* h = events.find(event);
+  if (h == nullptr) return r;
+  r.ran = true;
+  try {
+    std::optional<long> v = (*h)(args);
+    if (v) r.value = *v;
+  } catch (const RuntimeError& e) {
+    ReportError(e);
+    r.failed = true;
+  }
+  return r;
+}
+
 }  // namespace rt

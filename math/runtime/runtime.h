@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "events.h"
 #include "ports.h"
 #include "values.h"
 
@@ -68,6 +69,10 @@ class Runtime {
   // Runtime errors that ended handlers, oldest first (the runtime's own report).
   const std::vector<std::string>& errors() const { return errors_; }
   void ReportError(const RuntimeError& e);
+  // Runs the event's handler from the table, nested, at once. No handler gives
+  // the default event result; a runtime error ends the handler, is reported,
+  // and undoes nothing.
+  EventResult RunHandler(const EventTable& events, std::string_view event, const EventArgs& args);
 
   const Ports& ports() const { return ports_; }
   PrinterPort& printer();

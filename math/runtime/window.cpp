@@ -21,19 +21,7 @@ Control& Window::get(std::string_view name) const {
 }
 
 EventResult Window::triggerevent(std::string_view event, const EventArgs& args) {
-  EventResult r;
-  r.value = rt.message.default_result;
-  const Handler* h = events_.find(event);
-  if (h == nullptr) return r;
-  r.ran = true;
-  try {
-    std::optional<long> v = (*h)(args);
-    if (v) r.value = *v;
-  } catch (const RuntimeError& e) {
-    rt.ReportError(e);
-    r.failed = true;
-  }
-  return r;
+  return rt.RunHandler(events_, event, args);
 }
 
 void Window::Tick() {
