@@ -43,11 +43,7 @@ MyMessage::MyMessage(rt::Runtime& runtime) : rt::Window(runtime, "my_message") {
 }
 
 void my_message_create(MyMessage& w) {
-  const WindowSpec& spec = MyMessageWindow();
-  w.title = spec.title;
-  w.width = spec.width;
-  w.height = spec.height;
-  w.backcolor = spec.backcolor;
+  ApplyWindowSpec(w, MyMessageWindow());
   ApplyControlSpec(w.st_1, St1Spec());
 }
 

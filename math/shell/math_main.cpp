@@ -27,11 +27,7 @@ MathMain::MathMain(rt::Runtime& runtime, AppGlobals& app_globals)
 }
 
 void math_main_create(MathMain& w) {
-  const WindowSpec& window = MathMainWindow();
-  w.title = window.title;
-  w.width = window.width;
-  w.height = window.height;
-  w.backcolor = window.backcolor;
+  ApplyWindowSpec(w, MathMainWindow());
   for (const ControlSpec& spec : MathMainControls()) ApplyControlSpec(w.get(spec.name), spec);
 }
 

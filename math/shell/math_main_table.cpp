@@ -131,6 +131,13 @@ const std::vector<ControlSpec>& MathMainControls() {
   return controls;
 }
 
+void ApplyWindowSpec(rt::Window& window, const WindowSpec& spec) {
+  window.title = spec.title;
+  window.width = spec.width;
+  window.height = spec.height;
+  window.backcolor = spec.backcolor;
+}
+
 void ApplyControlSpec(rt::Control& control, const ControlSpec& spec) {
   if (spec.kind == rt::ControlKind::Picture) {
     control.picturename = spec.text;

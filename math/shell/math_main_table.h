@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/control.h"
+#include "runtime/window.h"
 
 namespace math {
 
@@ -56,6 +57,8 @@ const WindowSpec& MathMainWindow();
 // The 47 controls in creation order: cb_7 first, rb_14 last.
 const std::vector<ControlSpec>& MathMainControls();
 
+// Gives the window the title, size and colour of its design.
+void ApplyWindowSpec(rt::Window& window, const WindowSpec& spec);
 // Gives the control the look and initial state of its design.
 void ApplyControlSpec(rt::Control& control, const ControlSpec& spec);
 
