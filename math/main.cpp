@@ -38,7 +38,10 @@ int main(int argc, char** argv) {
 
   math::MathApp application(runtime);
   std::string commandline;
-  for (int i = 1; i < argc; ++i) commandline += (i > 1 ? " " : "") + std::string(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandline += ' ';
+    commandline += argv[i];
+  }
   if (!application.create() || !application.open(commandline)) {
     windows.DetachAll();
     return 1;

@@ -4,6 +4,7 @@
 
 #include "generate/make_worksheet.h"
 #include "generate/operand_rules.h"
+#include "shell/layouts/worksheet_layouts.h"
 
 namespace math {
 
@@ -17,7 +18,7 @@ void FillChainedSheet(MathMain& w, int own_type, int buttons, ChainedQuestionMak
     for (std::int16_t li_j = 1; li_j <= w.il_number / 13.0; ++li_j) {
       const ChainedQuestion q = make(w.rt, li_fw);
       if (li_j > 3) continue;  // drawn, but dw_lian has no fourth question
-      const std::string group = "c" + std::to_string(li_j);
+      const std::string group = QuestionGroup(li_j);
       const long row = li_i;
       w.dw_1.setitem(row, group + "1", q.a);
       w.dw_1.setitem(row, group + "2", std::string(q.op1));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "generate/make_worksheet.h"
+#include "shell/layouts/worksheet_layouts.h"
 
 namespace math {
 
@@ -37,7 +38,7 @@ void FillMixedSheet(MathMain& w, int own_type, OperatorDraw draw_operator) {
       const Operation op = draw_operator(w.rt);
       const Operands o = DrawOperands(w.rt, RuleFor(op, li_fw));
       if (li_j > 4) continue;  // drawn, but dw_main has no fifth question
-      const std::string group = "c" + std::to_string(li_j);
+      const std::string group = QuestionGroup(li_j);
       const long row = li_i;
       w.dw_1.setitem(row, group + "1", o.a);
       w.dw_1.setitem(row, group + "2", std::string(Glyph(op)));

@@ -4,6 +4,7 @@
 
 #include "generate/operand_rules.h"
 #include "runtime/errors.h"
+#include "shell/layouts/worksheet_layouts.h"
 
 namespace math {
 
@@ -21,7 +22,7 @@ void SheetFill(rt::Runtime& rt, rt::Grid& grid, int question_type, int number_ra
     // divided by 13.0.
     for (std::int16_t li_j = 1; li_j <= question_count / 13.0; ++li_j) {
       Operands o = DrawOperands(rt, rule);
-      const std::string group = "c" + std::to_string(li_j);
+      const std::string group = QuestionGroup(li_j);
       const long row = li_i;
       // Results are not examined: a place beyond 4 names no column.
       grid.setitem(row, group + "1", o.a);

@@ -48,6 +48,14 @@ constexpr std::array<CellKind, 12> kAllQuestion{CellKind::Operand, CellKind::Ope
 
 constexpr long kWhite = 16777215;
 
+// "C11" to "C46": the labels count six columns a group in every layout.
+std::string ColumnLabel(int n) {
+  std::string label = "C";
+  label += std::to_string((n - 1) / 6 + 1);
+  label += std::to_string((n - 1) % 6 + 1);
+  return label;
+}
+
 template <std::size_t Q>
 rt::Layout Build(std::string name, int group_size, const std::array<Place, 24>& geometry,
                  const std::array<CellKind, Q>& question, int sign_limit, int sign_points) {
@@ -57,8 +65,8 @@ rt::Layout Build(std::string name, int group_size, const std::array<Place, 24>& 
   for (int n = 1; n <= 24; ++n) {
     rt::ColumnDef c;
     c.number = n;
-    c.name = "c" + std::to_string((n - 1) / group_size + 1) + std::to_string((n - 1) % group_size + 1);
-    c.label = "C" + std::to_string((n - 1) / 6 + 1) + std::to_string((n - 1) % 6 + 1);
+    c.name = QuestionGroup((n - 1) / group_size + 1) + std::to_string((n - 1) % group_size + 1);
+    c.label = ColumnLabel(n);
     c.kind = question[static_cast<std::size_t>((n - 1) % static_cast<int>(Q))];
     c.x = geometry[static_cast<std::size_t>(n - 1)].x;
     c.width = geometry[static_cast<std::size_t>(n - 1)].width;
@@ -116,6 +124,14 @@ class Library : public rt::LayoutLibrary {
 };
 
 }  // namespace
+
+std::string QuestionGroup(int place) {
+  // Appended rather than written "c" + std::to_string(place): g++ 12 at -O3
+  // gives a false -Wrestrict warning on that form.
+  std::string name = "c";
+  name += std::to_string(place);
+  return name;
+}
 
 const rt::LayoutLibrary& WorksheetLayouts() {
   static const Library library;

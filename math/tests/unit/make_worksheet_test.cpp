@@ -169,7 +169,7 @@ TEST_P(MakeWorksheetDispatch, SendsTheTypeWhereItBelongs) {
   EXPECT_TRUE(fired.empty());
   for (long row = 1; row <= 13; ++row) {
     for (int place = 1; place <= 3; ++place) {
-      const std::string group = "c" + std::to_string(place);
+      const std::string group{'c', static_cast<char>('0' + place)};
       EXPECT_EQ(w.dw_1.getitemstring(row, group + "2").value, d.sign) << row << "," << place;
       EXPECT_EQ(w.dw_1.getitemstring(row, group + "4").value, "＝");
       EXPECT_GE(w.dw_1.getitemnumber(row, group + "1").value, 1);
