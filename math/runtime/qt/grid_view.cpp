@@ -258,7 +258,9 @@ void GridView::mousePressEvent(QMouseEvent* event) {
       }
     }
   }
-  setFocus();
+  // Focus straight to where it belongs: passing it through the grid first
+  // would take it from the editor, and a line edit that loses the focus drops
+  // the selection that itemfocuschanged has just made.
   TakeFocus();
 }
 

@@ -1,5 +1,6 @@
-// The shell's commands on the real widgets: start and typing answers with
-// Enter, the help overlay, the colour dialog, and printing to a PDF.
+// The shell's commands on the real widgets: start, typing answers with Enter
+// and correcting them by mouse, the help overlay, the colour dialog, and
+// printing to a PDF.
 #include <QColorDialog>
 #include <QFile>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "front_fixture.h"
@@ -25,6 +27,24 @@ class ShellFront : public FrontTest {
     ASSERT_TRUE(main_->dw_1.enabled);
   }
   QLineEdit* editor() { return grid_view()->editor(); }
+
+  // Clicks the grid as the pupil does: in the middle of a cell, or x pixels
+  // into it from its left edge. The click goes to the widget under that point,
+  // the editor when it lies over the cell.
+  void ClickCell(long row, const char* column, int x = -1) {
+    rt::qt::GridView* view = grid_view();
+    const rt::ColumnDef* c = main_->dw_1.layout()->column(column);
+    ASSERT_NE(c, nullptr);
+    const QRect cell = view->Picture()
+                           .CellRect(row, *c)
+                           .translated(-view->horizontalScrollBar()->value(), -view->verticalScrollBar()->value())
+                           .toAlignedRect();
+    QPoint at = x < 0 ? cell.center() : QPoint(cell.left() + x, cell.center().y());
+    QWidget* target = view->viewport()->childAt(at);
+    if (target == nullptr) target = view->viewport();
+    else at = target->mapFrom(view->viewport(), at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+  }
 
   static QString Run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -68,6 +88,47 @@ TEST_F(ShellFront, EnterWalksDownTheColumnAndWrapsToTheNextAnswerColumn) {
   EXPECT_EQ(editor()->selectedText(), QStringLiteral("7"));
   QTest::keyClicks(editor(), "8");
   EXPECT_EQ(grid.gettext(), "8");
+}
+
+TEST_F(ShellFront, AClickOnAnotherAnswerSelectsItAndAClickInsideTheFocusedOnePlacesTheCursor) {
+  DrawAndStart();
+  rt::Grid& grid = main_->dw_1;
+  for (const char* answer : {"11", "22"}) {
+    QTest::keyClicks(editor(), answer);
+    QTest::keyClick(editor(), Qt::Key_Return);
+  }
+  ASSERT_EQ(grid.getrow(), 3);
+
+  // Coming from an empty answer, from another answer and from a question cell
+  // (no editor shown there): the clicked answer is selected, typing replaces it.
+  ClickCell(1, "c15");
+  ASSERT_EQ(grid.getrow(), 1);
+  EXPECT_TRUE(editor()->hasFocus());
+  EXPECT_EQ(editor()->selectedText(), QStringLiteral("11"));
+  QTest::keyClicks(editor(), "5");
+  EXPECT_EQ(grid.gettext(), "5");
+  ClickCell(2, "c15");
+  EXPECT_EQ(editor()->selectedText(), QStringLiteral("22"));
+  ClickCell(3, "c11");
+  ASSERT_FALSE(editor()->isVisible());
+  ClickCell(1, "c15");
+  EXPECT_TRUE(editor()->hasFocus());
+  EXPECT_EQ(editor()->selectedText(), QStringLiteral("5"));
+  QTest::keyClicks(editor(), "6");
+  EXPECT_EQ(grid.gettext(), "6");
+
+  // A click inside the focused answer is an ordinary edit box's click: the
+  // selection goes and typing goes in where the click was, here at the start.
+  ClickCell(2, "c15");
+  ASSERT_EQ(editor()->selectedText(), QStringLiteral("22"));
+  ClickCell(2, "c15", 2);
+  EXPECT_EQ(grid.getrow(), 2);
+  EXPECT_FALSE(editor()->hasSelectedText());
+  QTest::keyClicks(editor(), "3");
+  EXPECT_EQ(grid.gettext(), "322");
+  QTest::keyClick(editor(), Qt::Key_Return);
+  EXPECT_EQ(grid.getitemstring(1, "c15").value, "6");
+  EXPECT_EQ(grid.getitemstring(2, "c15").value, "322");
 }
 
 TEST_F(ShellFront, TheClockShowsTheTimeOnTheStatusLine) {
