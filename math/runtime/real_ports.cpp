@@ -21,29 +21,9 @@ Time RealClock::Now() {
   return MakeTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(micros));
 }
 
-void RealRandom::Randomize(unsigned seed) {
-  if (seed == 0) {
-    auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    seed = static_cast<unsigned>(ticks ^ (ticks >> 32));
-  }
-  engine_.seed(seed);
-}
-
-std::int16_t RealRandom::Rand(std::int16_t n) {
-  if (n < 1) n = 1;
-  // Unbiased bounded draw by multiply and shift (Lemire): a division only on
-  // the rare rejection path.
-  const auto bound = static_cast<std::uint32_t>(n);
-  std::uint64_t m = std::uint64_t{engine_()} * bound;
-  auto low = static_cast<std::uint32_t>(m);
-  if (low < bound) {
-    const std::uint32_t threshold = (0u - bound) % bound;
-    while (low < threshold) {
-      m = std::uint64_t{engine_()} * bound;
-      low = static_cast<std::uint32_t>(m);
-    }
-  }
-  return static_cast<std::int16_t>((m >> 32) + 1);
+unsigned ClockSeed() {
+  auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return static_cast<unsigned>(ticks ^ (ticks >> 32));
 }
 
 namespace fs = std::filesystem;
