@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "generate/chained_multiply_divide.h"
@@ -16,7 +17,12 @@
 
 namespace {
 
+// The real random port on the standard library's mt19937: the same numbers as
+// the program's engine, to compare their speed on the same sheets.
+using StandardRandom = rt::EngineRandom<std::mt19937>;
+
 // A main window whose grid shows the type's layout with 13 rows.
+template <class Random = rt::RealRandom>
 struct SheetWindow {
   SheetWindow(int type, int range, int count) {
     rt::Ports bundle = ports.bundle();
@@ -32,23 +38,26 @@ struct SheetWindow {
     w->il_number = static_cast<std::int16_t>(count);
   }
   rt::ScriptedPorts ports;
-  rt::RealRandom random;
+  Random random;
   std::unique_ptr<rt::Runtime> runtime;
   math::AppGlobals globals;
   std::unique_ptr<math::MathMain> w;
 };
 
 // Type 11 ("连×") in range 6: about 34,000 attempts a question, some four
-// million Rand calls for 39 questions.
+// million Rand calls for 39 questions; on the program's engine and on the
+// standard one.
+template <class Random>
 void BM_ChainedProductRange6(benchmark::State& state) {
-  SheetWindow s(11, 6, 39);
+  SheetWindow<Random> s(11, 6, 39);
   for (auto _ : state) math::cb_1_liancheng(*s.w);
 }
-BENCHMARK(BM_ChainedProductRange6)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ChainedProductRange6, rt::RealRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ChainedProductRange6, StandardRandom)->Unit(benchmark::kMillisecond);
 
 // Type 12 ("连÷") in range 6: about 4,600 attempts a question.
 void BM_ChainedQuotientRange6(benchmark::State& state) {
-  SheetWindow s(12, 6, 39);
+  SheetWindow<> s(12, 6, 39);
   for (auto _ : state) math::cb_1_lianchu(*s.w);
 }
 BENCHMARK(BM_ChainedQuotientRange6)->Unit(benchmark::kMillisecond);
@@ -56,7 +65,7 @@ BENCHMARK(BM_ChainedQuotientRange6)->Unit(benchmark::kMillisecond);
 // Type 14 in range 6 (operands to 200): about 360 attempts a question; 26
 // questions a sheet, or 52 drawn when the count is 52.
 void BM_PatternRange6(benchmark::State& state) {
-  SheetWindow s(14, 6, static_cast<int>(state.range(0)));
+  SheetWindow<> s(14, 6, static_cast<int>(state.range(0)));
   for (auto _ : state) math::cb_1_lianjjcc(*s.w);
 }
 BENCHMARK(BM_PatternRange6)->Arg(26)->Arg(52)->Unit(benchmark::kMillisecond);

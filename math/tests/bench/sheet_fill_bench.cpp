@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 #include "generate/sheet_fill.h"
 #include "runtime/real_ports.h"
 #include "runtime/window.h"
@@ -7,10 +9,15 @@
 
 namespace {
 
+// The real random port on the standard library's mt19937, for comparison.
+using StandardRandom = rt::EngineRandom<std::mt19937>;
+
 // One full sheet of 52 division questions in range 6, the slowest single
-// operation: about 10,000 pairs of draws.
+// operation: about 10,000 pairs of draws. On the program's engine and, to
+// compare, on the standard library's mt19937 (the same numbers).
+template <class Random>
 void BM_DivisionSheetRange6(benchmark::State& state) {
-  rt::RealRandom random;
+  Random random;
   random.Randomize(1);
   rt::Ports ports;
   ports.random = &random;
@@ -21,6 +28,7 @@ void BM_DivisionSheetRange6(benchmark::State& state) {
   for (int i = 0; i < 13; ++i) dw_1.insertrow(0);
   for (auto _ : state) math::SheetFill(runtime, dw_1, 4, 6, 52);
 }
-BENCHMARK(BM_DivisionSheetRange6)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_DivisionSheetRange6, rt::RealRandom)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_DivisionSheetRange6, StandardRandom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
