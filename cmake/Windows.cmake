@@ -1,7 +1,8 @@
 # Windows cross builds: running tests under wine, and static checks of the DLLs.
 #
 # The top-level CMakeLists.txt includes this file in the presets win64 (x86_64, tests run under
-# wine64) and win32 (i686, the 32-bit DLLs, checked statically: 32-bit programs cannot run here).
+# wine64) and win32 (i686, the 32-bit DLLs, the deliverables: tests run under 32-bit wine, emulated
+# where the machine refuses 32-bit programs; see tools/win32-emulation).
 # In both, WIN32 is true, DLLs and programs land together in <build>/bin (so LoadLibrary("x.dll")
 # from a test finds the DLL), and a shared library `x` is named x.dll (no "lib" prefix).
 #
@@ -16,7 +17,7 @@
 #     add_subdirectory(tests)
 #   endif()
 #
-# and in tests/, the same line as natively runs the program under wine64 in the x86_64 build:
+# and in tests/, the same line as natively runs the program under wine:
 #
 #   add_test(NAME randmt_tests COMMAND randmt_tests)
 #
@@ -25,9 +26,11 @@
 #   win64) and exactly these exported names, with these ordinals when given (in NAMES' order).
 # - windows_check_version(<dll target> [VERSION a.b.c.d]) adds the test <target>.version: a version
 #   resource is present, with this file version when given.
-# - WINDOWS_RUNS_TESTS is true in the x86_64 build only. There CMAKE_CROSSCOMPILING_EMULATOR runs
-#   every executable target given as a test's COMMAND under wine64, in a private prefix of the
-#   build tree (<build>/wineprefix) created once by the first test that needs it.
+# - WINDOWS_RUNS_TESTS is the option WINDOWS_RUN_TESTS (on by default; ./test turns it off in the
+#   i686 build where 32-bit wine cannot run). Then CMAKE_CROSSCOMPILING_EMULATOR runs every
+#   executable target given as a test's COMMAND under wine (wine64 in a 64-bit prefix for x86_64,
+#   the 32-bit loader in a 32-bit prefix for i686), in a private prefix of the build tree
+#   (<build>/wineprefix) created once by the first test that needs it.
 # - ${WINE_RUN} runs any other Windows command in that prefix, e.g.
 #     add_test(NAME x.register COMMAND ${WINE_RUN} regsvr32 /s $<TARGET_FILE:x>)
 #     add_test(NAME x.vbs COMMAND ${WINE_RUN} cscript //nologo ${CMAKE_CURRENT_SOURCE_DIR}/x.vbs)
@@ -37,20 +40,29 @@
 #   tests that change the registry in ways others see a RESOURCE_LOCK.
 # - Every test of these builds gets the label `windows` (added at the end of its directory);
 #   gtest_discover_tests is not covered: give it PROPERTIES LABELS windows in these builds.
-# - In win32, tests that run a Windows program (an executable target or ${WINE_RUN}) are kept but
-#   disabled; better still, add them only if(WINDOWS_RUNS_TESTS).
+# - Without WINDOWS_RUNS_TESTS, tests that run a Windows program (an executable target or
+#   ${WINE_RUN}) are kept but disabled; better still, add them only if(WINDOWS_RUNS_TESTS).
+# - In the i686 build, ${WINE_RUN_WOW64} runs 32-bit programs in a 64-bit prefix of the build tree
+#   (<build>/wineprefix-wow64) and ${WINE_RUN_WIN64} 64-bit ones in the same prefix: a 32-bit and a
+#   64-bit build side by side, as on a 64-bit Windows machine. WINDOWS_PEER_DIR names the x86_64
+#   build's bin folder (the preset gives build/win64/bin).
 # - widl: MINGW_WIDL is the target's widl; the standard IDL files are in WINE_IDL_DIR; Wine's
 #   stdole2.tlb (for importlib) is in WINE_TLB_DIR.
 include_guard(GLOBAL)
 
 set(_windows_dir ${CMAKE_CURRENT_LIST_DIR})
 
+option(WINDOWS_RUN_TESTS "Run the tests of the Windows build under wine" ON)
+set(WINDOWS_RUNS_TESTS ${WINDOWS_RUN_TESTS})
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(WINDOWS_PE_FORMAT pei-x86-64)
-  set(WINDOWS_RUNS_TESTS TRUE)
+  set(_wine_mode "")
+  set(_wine_loader /usr/lib/wine/wine64)
 else()
   set(WINDOWS_PE_FORMAT pei-i386)
-  set(WINDOWS_RUNS_TESTS FALSE)
+  set(_wine_mode --win32)
+  set(_wine_loader /usr/lib/wine/wine)
+  set(WINDOWS_PEER_DIR "" CACHE PATH "bin folder of the x86_64 build, for tests of both side by side")
 endif()
 
 set(CMAKE_SHARED_LIBRARY_PREFIX "")
@@ -64,11 +76,13 @@ find_program(MINGW_WIDL ${MINGW_TRIPLE}-widl)
 set(WINE_IDL_DIR /usr/include/wine/wine/windows)
 set(WINE_TLB_DIR /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
 
-set(WINE_RUN ${_windows_dir}/wine-run ${CMAKE_BINARY_DIR}/wineprefix)
+set(WINE_RUN ${_windows_dir}/wine-run ${_wine_mode} ${CMAKE_BINARY_DIR}/wineprefix)
+set(WINE_RUN_WOW64 ${_windows_dir}/wine-run --wow64 ${CMAKE_BINARY_DIR}/wineprefix-wow64)
+set(WINE_RUN_WIN64 ${_windows_dir}/wine-run ${CMAKE_BINARY_DIR}/wineprefix-wow64)
 if(WINDOWS_RUNS_TESTS)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUN})
-  if(NOT EXISTS /usr/lib/wine/wine64)
-    message(WARNING "wine64 is not installed: the Windows tests of this build will fail. "
+  if(NOT EXISTS ${_wine_loader})
+    message(WARNING "${_wine_loader} is not installed: the Windows tests of this build will fail. "
                     "tools/install-deps installs it.")
   endif()
 endif()
@@ -100,8 +114,8 @@ function(windows_check_version target)
 endfunction()
 
 # Every test of a Windows build carries the label `windows`. The label is added when the test's
-# directory is done, so that a later set_tests_properties(... LABELS ...) cannot drop it. In the
-# i686 build a test that would run a Windows program is disabled: 32-bit programs cannot run here.
+# directory is done, so that a later set_tests_properties(... LABELS ...) cannot drop it. Without
+# WINDOWS_RUNS_TESTS a test that would run a Windows program is disabled.
 function(add_test)
   _add_test(${ARGV})
   if(ARGV0 STREQUAL "NAME")

@@ -1,5 +1,5 @@
 // The type library Math read back with the automation library: as embedded in
-// the DLL (Win64 in this build) and in its Win32 form made from the same IDL.
+// the DLL (for this build's target) and in the other target's form made from the same IDL.
 #include <string>
 #include <vector>
 
@@ -35,7 +35,7 @@ class TypeLibrary : public ::testing::TestWithParam<LibraryCase> {
       ASSERT_GT(length, 0u);
       path = file;
     } else {
-      const std::string narrow = FRACTION_TLB32;
+      const std::string narrow = FRACTION_OTHER_TLB;
       path.assign(narrow.begin(), narrow.end());
     }
     ASSERT_EQ(LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library), S_OK);
@@ -195,8 +195,13 @@ TEST_P(TypeLibrary, DescribesTheCreatableClass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TypeLibrary,
+#ifdef _WIN64
     ::testing::Values(LibraryCase{"EmbeddedWin64", true, SYS_WIN64, 8},
                       LibraryCase{"Win32", false, SYS_WIN32, 4}),
+#else
+    ::testing::Values(LibraryCase{"EmbeddedWin32", true, SYS_WIN32, 4},
+                      LibraryCase{"Win64", false, SYS_WIN64, 8}),
+#endif
     [](const ::testing::TestParamInfo<LibraryCase>& info) { return info.param.label; });
 
 }  // namespace
