@@ -151,3 +151,22 @@ function(_windows_label_test name command)
     endif()
   endif()
 endfunction()
+
+# windows_side_by_side_test(<dll target> PROGID <id> CLSID <{...}> LIBID <{...}> VERSION <m.n>)
+# adds the test <target>.side_by_side in the i686 build (see WindowsSideBySide.cmake): this build's
+# DLL and the x86_64 build's (in WINDOWS_PEER_DIR) registered together in one 64-bit prefix.
+function(windows_side_by_side_test target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGID;CLSID;LIBID;VERSION" "")
+  if(NOT WINDOWS_RUNS_TESTS OR NOT CMAKE_SIZEOF_VOID_P EQUAL 4 OR NOT WINDOWS_PEER_DIR)
+    return()
+  endif()
+  string(REPLACE ";" "|" run32 "${WINE_RUN_WOW64}")
+  string(REPLACE ";" "|" run64 "${WINE_RUN_WIN64}")
+  add_test(NAME ${target}.side_by_side
+           COMMAND ${CMAKE_COMMAND} "-DRUN32=${run32}" "-DRUN64=${run64}"
+                   -DDLL32=$<TARGET_FILE:${target}>
+                   -DDLL64=${WINDOWS_PEER_DIR}/$<TARGET_FILE_NAME:${target}>
+                   -DPROGID=${arg_PROGID} -DCLSID=${arg_CLSID} -DLIBID=${arg_LIBID}
+                   -DTLBVERSION=${arg_VERSION} -DSTATE=${_windows_dir}/side_by_side_state.vbs
+                   -P ${_windows_dir}/WindowsSideBySide.cmake)
+endfunction()

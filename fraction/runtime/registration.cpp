@@ -60,6 +60,54 @@ HRESULT WriteClassKeys(const ServerData& server, const ClassEntry& entry, const 
   return S_OK;
 }
 
+// On 64-bit Windows a 32-bit and a 64-bit build of the server may be registered side by side:
+// each has its own view of the class keys, while the ProgID and the type library's key are shared,
+// the type library with one entry per target (win32, win64).
+#ifdef _WIN64
+constexpr REGSAM kOtherView = KEY_WOW64_32KEY;
+#else
+constexpr REGSAM kOtherView = KEY_WOW64_64KEY;  // ignored on 32-bit Windows: then it is our own
+#endif
+
+bool RegisteredInOtherView(const GUID& clsid) {
+  const std::wstring key_path = L"CLSID\\" + GuidText(clsid) + L"\\InprocServer32";
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key_path.c_str(), 0, KEY_READ | kOtherView, &key) !=
+      ERROR_SUCCESS)
+    return false;
+  RegCloseKey(key);
+  return true;
+}
+
+// Removes this build's own entry of the type library (for its own target and locale) and nothing
+// else; absent already is no error. The automation library is not asked for the entry: in a
+// 64-bit process it falls back to the win32 one, which belongs to the other build.
+HRESULT UnregisterOwnTypeLib(const ServerData& server) {
+  const std::wstring path = ModulePath();
+  if (path.empty()) return HRESULT_FROM_WIN32(GetLastError());
+  ITypeLib* library = nullptr;
+  HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library);
+  if (FAILED(hr)) return hr;
+  TLIBATTR* attributes = nullptr;
+  hr = library->GetLibAttr(&attributes);
+  if (SUCCEEDED(hr)) {
+    wchar_t entry[64];
+    swprintf(entry, 64, L"\\%x.%x\\%lx\\%ls", server.major_version, server.minor_version,
+             static_cast<unsigned long>(attributes->lcid),
+             attributes->syskind == SYS_WIN64 ? L"win64" : L"win32");
+    const std::wstring key_path = L"TypeLib\\" + GuidText(*server.libid) + entry;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key_path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+      RegCloseKey(key);
+      hr = UnRegisterTypeLib(*server.libid, server.major_version, server.minor_version,
+                             attributes->lcid, attributes->syskind);
+    }
+    library->ReleaseTLibAttr(attributes);
+  }
+  library->Release();
+  return hr;
+}
+
 }  // namespace
 
 HRESULT RegisterServer(const ServerData& server) {
@@ -82,30 +130,13 @@ HRESULT UnregisterServer(const ServerData& server) {
   HRESULT result = S_OK;
   for (std::size_t i = 0; i < server.class_count; ++i) {
     const ClassEntry& entry = server.classes[i];
-    for (const std::wstring& key : {L"CLSID\\" + GuidText(*entry.clsid), ProgId(server, entry)}) {
-      HRESULT hr = DeleteTree(key);
-      if (SUCCEEDED(result)) result = hr;
-    }
+    HRESULT hr = DeleteTree(L"CLSID\\" + GuidText(*entry.clsid));
+    // The ProgID is shared by both views: it stays while the other build still serves the class.
+    if (SUCCEEDED(hr) && !RegisteredInOtherView(*entry.clsid)) hr = DeleteTree(ProgId(server, entry));
+    if (SUCCEEDED(result)) result = hr;
   }
-  // The registered type library is keyed by its own locale and target.
-  const std::wstring path = ModulePath();
-  ITypeLib* library = nullptr;
-  if (!path.empty() && SUCCEEDED(LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library))) {
-    TLIBATTR* attributes = nullptr;
-    if (SUCCEEDED(library->GetLibAttr(&attributes))) {
-      BSTR registered = nullptr;
-      if (SUCCEEDED(QueryPathOfRegTypeLib(*server.libid, server.major_version,
-                                          server.minor_version, attributes->lcid, &registered))) {
-        SysFreeString(registered);
-        HRESULT hr = UnRegisterTypeLib(*server.libid, server.major_version,
-                                       server.minor_version, attributes->lcid, attributes->syskind);
-        if (SUCCEEDED(result)) result = hr;
-      }
-      library->ReleaseTLibAttr(attributes);
-    }
-    library->Release();
-  }
-  return result;
+  HRESULT hr = UnregisterOwnTypeLib(server);
+  return SUCCEEDED(result) ? hr : result;
 }
 
 }  // namespace classrt

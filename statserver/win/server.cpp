@@ -86,6 +86,32 @@ bool DeleteKey(const std::wstring& key) {
   return false;
 }
 
+// On 64-bit Windows a 32-bit and a 64-bit build may be registered side by side: each has its own
+// view of the class key, while the ProgID and the type library's key (one entry per target) are
+// shared.
+#ifdef _WIN64
+constexpr REGSAM kOtherView = KEY_WOW64_32KEY;
+#else
+constexpr REGSAM kOtherView = KEY_WOW64_64KEY;  // ignored on 32-bit Windows: then it is our own
+#endif
+
+bool KeyExists(const std::wstring& key, REGSAM view) {
+  HKEY handle = nullptr;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ | view, &handle) != ERROR_SUCCESS)
+    return false;
+  RegCloseKey(handle);
+  return true;
+}
+
+// The key of this build's own type-library entry (its target and locale).
+std::wstring TypeLibEntry(const TLIBATTR& attributes) {
+  wchar_t entry[64];
+  swprintf(entry, 64, L"\\%x.%x\\%lx\\%ls", attributes.wMajorVerNum, attributes.wMinorVerNum,
+           static_cast<unsigned long>(attributes.lcid),
+           attributes.syskind == SYS_WIN64 ? L"win64" : L"win32");
+  return L"TypeLib\\" + GuidText(attributes.guid) + entry;
+}
+
 }  // namespace
 
 void CountObject(bool alive) { alive ? ++live_objects : --live_objects; }
@@ -165,12 +191,18 @@ STDAPI DllUnregisterServer() {
                                  : nullptr;
     TLIBATTR* attributes = nullptr;
     if (unregister && SUCCEEDED(library->GetLibAttr(&attributes))) {
-      unregister(attributes->guid, attributes->wMajorVerNum, attributes->wMinorVerNum,
-                 attributes->lcid, attributes->syskind);
+      // Only this build's own entry: asked for a missing win64 entry, the automation library
+      // falls back to the win32 one, which belongs to the other build.
+      if (KeyExists(TypeLibEntry(*attributes), 0)) {
+        unregister(attributes->guid, attributes->wMajorVerNum, attributes->wMinorVerNum,
+                   attributes->lcid, attributes->syskind);
+      }
       library->ReleaseTLibAttr(attributes);
     }
   }
-  const bool deleted =
-      DeleteKey(L"CLSID\\" + GuidText(CLSID_MathInterface)) && DeleteKey(kProgId);
-  return deleted ? S_OK : E_FAIL;
+  const std::wstring key = L"CLSID\\" + GuidText(CLSID_MathInterface);
+  if (!DeleteKey(key)) return E_FAIL;
+  // The ProgID stays while the other build still serves the class.
+  if (KeyExists(key, kOtherView)) return S_OK;
+  return DeleteKey(kProgId) ? S_OK : E_FAIL;
 }
