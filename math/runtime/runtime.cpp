@@ -16,9 +16,9 @@ Time Runtime::Now() { return need(ports_.clock, "clock").Now(); }
 
 void Runtime::Randomize(unsigned seed) { need(ports_.random, "random").Randomize(seed); }
 
-std::int16_t Runtime::Rand(std::int16_t n) {
+void Runtime::RandFailed(std::int16_t n) {
   if (n < 1) throw RuntimeError(ErrorKind::CallFailed, "Rand of a bound below 1");
-  return need(ports_.random, "random").Rand(n);
+  throw RuntimeError(ErrorKind::CallFailed, "no random service");
 }
 
 bool Runtime::FileExists(const std::string& name) { return need(ports_.files, "file").FileExists(name); }

@@ -37,7 +37,11 @@ class Runtime {
   // Seeds from the clock when seed is 0.
   void Randomize(unsigned seed);
   // A whole number from 1 to n. n < 1 is a call the runtime cannot carry out.
-  std::int16_t Rand(std::int16_t n);
+  // Inline: a sheet may draw millions of times.
+  std::int16_t Rand(std::int16_t n) {
+    if (n < 1 || ports_.random == nullptr) [[unlikely]] RandFailed(n);
+    return ports_.random->Rand(n);
+  }
 
   bool FileExists(const std::string& name);
   long FileLength(const std::string& name);
@@ -80,6 +84,7 @@ class Runtime {
  private:
   template <class P>
   P& need(P* port, const char* what);
+  [[noreturn]] void RandFailed(std::int16_t n);  // the error of a Rand call
   Ports ports_;
   std::vector<std::string> errors_;
 };
