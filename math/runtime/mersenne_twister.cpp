@@ -4,6 +4,7 @@ namespace rt {
 
 namespace {
 
+constexpr std::size_t kSize = MersenneTwister::kStateSize;
 constexpr std::size_t kShift = 397;  // distance to the word mixed in
 
 // One word of the next state: the top bit of `upper` and the low 31 bits of
@@ -21,6 +22,29 @@ inline std::uint32_t Temper(std::uint32_t y) {
   return y ^ (y >> 18);
 }
 
+// The engine's one loop. Where the processor has 256-bit vectors, a second
+// copy of it uses them (chosen once, at load time).
+#if defined(__x86_64__) && defined(__ELF__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+// Twists the state and tempers all of it into output at once, rather than one
+// word per draw: the loops run on vectors and a draw is a plain load. The
+// twist goes in runs so that no index needs a wrap-around test; the long runs
+// are multiples of eight words, which lets the compiler vectorise them even
+// at -O2, and the short ones take the words left over.
+void TwistAndTemper(std::uint32_t* __restrict state, std::uint32_t* __restrict output) {
+  constexpr std::size_t wrap = kSize - kShift;  // from here the far word wraps round
+  constexpr std::size_t first_end = wrap / 8 * 8;
+  constexpr std::size_t second_end = wrap + (kSize - 1 - wrap) / 8 * 8;
+  std::size_t k = 0;
+  for (; k < first_end; ++k) state[k] = Twist(state[k], state[k + 1], state[k + kShift]);
+  for (; k < wrap; ++k) state[k] = Twist(state[k], state[k + 1], state[k + kShift]);
+  for (; k < second_end; ++k) state[k] = Twist(state[k], state[k + 1], state[k - wrap]);
+  for (; k < kSize - 1; ++k) state[k] = Twist(state[k], state[k + 1], state[k - wrap]);
+  state[kSize - 1] = Twist(state[kSize - 1], state[0], state[kShift - 1]);
+  for (k = 0; k < kSize; ++k) output[k] = Temper(state[k]);
+}
+
 }  // namespace
 
 void MersenneTwister::seed(result_type seed) {
@@ -32,20 +56,8 @@ void MersenneTwister::seed(result_type seed) {
   next_ = kStateSize;
 }
 
-// In runs so that no index needs a wrap-around test. The first and third runs
-// are multiples of four words long, which lets even -O2 turn them into vector
-// code; the second takes the three words left over.
 void MersenneTwister::Refill() {
-  constexpr std::size_t n = kStateSize;
-  constexpr std::size_t vector_end = (n - kShift) / 4 * 4;
-  std::size_t k = 0;
-  for (; k < vector_end; ++k) state_[k] = Twist(state_[k], state_[k + 1], state_[k + kShift]);
-  for (; k < n - kShift; ++k) state_[k] = Twist(state_[k], state_[k + 1], state_[k + kShift]);
-  for (; k < n - 1; ++k) state_[k] = Twist(state_[k], state_[k + 1], state_[k + kShift - n]);
-  state_[n - 1] = Twist(state_[n - 1], state_[0], state_[kShift - 1]);
-  // Tempered all at once here rather than one word per draw: the loop runs
-  // on vectors and a draw is a plain load.
-  for (k = 0; k < n; ++k) output_[k] = Temper(state_[k]);
+  TwistAndTemper(state_.data(), output_.data());
   next_ = 0;
 }
 

@@ -25,9 +25,9 @@ class MersenneTwister {
 
   static constexpr result_type min() { return 0; }
   static constexpr result_type max() { return 0xFFFFFFFFu; }
+  static constexpr std::size_t kStateSize = 624;  // words
 
  private:
-  static constexpr std::size_t kStateSize = 624;
 
   // Twists the whole state and tempers every word of it into output_.
   void Refill();
