@@ -138,6 +138,23 @@ inline void StepLanes(std::array<std::uint32_t, kCrc32Lanes>& lane, const std::u
   ((lane[K] = LaneCrc(LoadLittle64(block + kCrc32Word * K) ^ lane[K])), ...);
 }
 
+// Little-endian 32-bit word at p, whatever the host's byte order.
+inline std::uint32_t LoadLittle32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+         std::uint32_t{p[3]} << 24;
+}
+
+// One's-complement addition: the carry out of the top bit comes back in at the bottom.
+inline std::uint32_t AddWithCarryBack(std::uint32_t sum, std::uint32_t word) {
+  sum += word;
+  return sum + (sum < word ? 1u : 0u);
+}
+
+inline std::uint32_t FoldSixteen(std::uint32_t x) { return (x & 0xFFFF) + (x >> 16); }
+
+constexpr std::size_t kInternetLanes = 4;
+constexpr std::size_t kInternetBlock = 4 * kInternetLanes;
+
 constexpr std::uint32_t kAdlerModulus = 65521;
 constexpr std::size_t kAdlerBlock = 5550;  // no sum passes 2^32 within a block
 constexpr std::size_t kAdlerChunk = 32;
@@ -233,14 +250,29 @@ std::uint32_t Crc32Update(std::size_t length, const std::uint8_t* bytes) {
 }
 
 std::uint16_t InternetSum(std::size_t length, const std::uint8_t* bytes) {
-  // A 64-bit total keeps every carry; folding it afterwards is the same as adding each carry
-  // back in as it comes.
-  std::uint64_t total = 0;
-  std::size_t i = 0;
-  for (; i + 1 < length; i += 2) total += bytes[i] | unsigned{bytes[i + 1]} << 8;
-  if (i < length) total += unsigned{bytes[i]} << 8;
-  while (total >> 16) total = (total & 0xFFFF) + (total >> 16);
-  return static_cast<std::uint16_t>(total);
+  // 32-bit little-endian words, each carry out of the top added back in. Long
+  // data runs as four lanes, each carrying its own carries, so that the chains
+  // of additions run side by side; one's-complement addition does not depend
+  // on the order, so joining the lanes gives the single chain's sum.
+  std::uint32_t sum = 0;
+  if (length >= kInternetBlock) {
+    std::array<std::uint32_t, kInternetLanes> lane{};
+    for (; length >= kInternetBlock; length -= kInternetBlock, bytes += kInternetBlock) {
+      for (std::size_t k = 0; k < kInternetLanes; ++k) {
+        lane[k] = AddWithCarryBack(lane[k], LoadLittle32(bytes + 4 * k));
+      }
+    }
+    for (const std::uint32_t partial : lane) sum = AddWithCarryBack(sum, partial);
+  }
+  for (; length >= 4; length -= 4, bytes += 4) sum = AddWithCarryBack(sum, LoadLittle32(bytes));
+  sum = FoldSixteen(sum);
+  if (length >= 2) {
+    sum += bytes[0] | std::uint32_t{bytes[1]} << 8;
+    bytes += 2;
+    length -= 2;
+  }
+  if (length == 1) sum += std::uint32_t{bytes[0]} << 8;  // the high byte of a word ending in 0
+  return static_cast<std::uint16_t>(FoldSixteen(FoldSixteen(sum)));
 }
 
 }  // namespace bytecalc
