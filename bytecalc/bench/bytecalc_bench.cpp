@@ -1,7 +1,9 @@
-// CRC32 and Adler32 on a 65535-byte block, ours against zlib's.
+// CRC32 and Adler32 on a 65535-byte block, ours against zlib's; the Internet
+// sum, ours against a textbook loop.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -63,6 +65,33 @@ void BM_Adler32_Zlib(benchmark::State& state) {
 }
 void BM_Adler32_Export(benchmark::State& state) { RunExport(state, Adler32); }
 
+// The textbook Internet sum: 32-bit words (host order, little-endian here)
+// into a 64-bit total that keeps every carry, folded to 16 bits at the end.
+std::uint16_t TextbookInternetSum(std::size_t length, const std::uint8_t* p) {
+  std::uint64_t total = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= length; i += 4) {
+    std::uint32_t word;
+    std::memcpy(&word, p + i, 4);
+    total += word;
+  }
+  if (i + 2 <= length) {
+    total += p[i] | std::uint32_t{p[i + 1]} << 8;
+    i += 2;
+  }
+  if (i < length) total += std::uint32_t{p[i]} << 8;
+  while (total >> 16) total = (total & 0xFFFF) + (total >> 16);
+  return static_cast<std::uint16_t>(total);
+}
+
+void BM_InternetSum_Ours(benchmark::State& state) {
+  Run(state, [] { return bytecalc::InternetSum(kBlockSize, Data().data()); });
+}
+void BM_InternetSum_Textbook(benchmark::State& state) {
+  Run(state, [] { return TextbookInternetSum(kBlockSize, Data().data()); });
+}
+void BM_IpChecksum_Export(benchmark::State& state) { RunExport(state, IPChecksum); }
+
 }  // namespace
 
 BENCHMARK(BM_Crc32_Ours);
@@ -71,5 +100,8 @@ BENCHMARK(BM_Crc32_Export);
 BENCHMARK(BM_Adler32_Ours);
 BENCHMARK(BM_Adler32_Zlib);
 BENCHMARK(BM_Adler32_Export);
+BENCHMARK(BM_InternetSum_Ours);
+BENCHMARK(BM_InternetSum_Textbook);
+BENCHMARK(BM_IpChecksum_Export);
 
 BENCHMARK_MAIN();
