@@ -87,7 +87,8 @@ TEST(CString, CopiesShareTextUntilTheLastIsReleased) {
   }
   EXPECT_STREQ(kept.GetString(), "sin");
   EXPECT_EQ(kept.GetLength(), 3);
-  kept = kept;
+  const CString& same = kept;  // assigned to itself through another name
+  kept = same;
   EXPECT_STREQ(kept.GetString(), "sin");
 }
 
