@@ -22,16 +22,16 @@ inline std::uint32_t Temper(std::uint32_t y) {
   return y ^ (y >> 18);
 }
 
-// The engine's one loop. Where the processor has 256-bit vectors, a second
-// copy of it uses them (chosen once, at load time).
-#if defined(__x86_64__) && defined(__ELF__)
-[[gnu::target_clones("avx2", "default")]]
-#endif
 // Twists the state and tempers all of it into output at once, rather than one
 // word per draw: the loops run on vectors and a draw is a plain load. The
 // twist goes in runs so that no index needs a wrap-around test; the long runs
 // are multiples of eight words, which lets the compiler vectorise them even
-// at -O2, and the short ones take the words left over.
+// at -O2, and the short ones take the words left over. Where the processor
+// has 256-bit vectors, a second copy of this function uses them (chosen once,
+// at load time).
+#if defined(__x86_64__) && defined(__ELF__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 void TwistAndTemper(std::uint32_t* __restrict state, std::uint32_t* __restrict output) {
   constexpr std::size_t wrap = kSize - kShift;  // from here the far word wraps round
   constexpr std::size_t first_end = wrap / 8 * 8;
