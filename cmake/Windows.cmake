@@ -162,11 +162,14 @@ function(windows_side_by_side_test target)
   endif()
   string(REPLACE ";" "|" run32 "${WINE_RUN_WOW64}")
   string(REPLACE ";" "|" run64 "${WINE_RUN_WIN64}")
+  # cscript opens its script for itself alone: each test runs a copy of its own.
+  set(state ${CMAKE_CURRENT_BINARY_DIR}/${target}_side_by_side_state.vbs)
+  configure_file(${_windows_dir}/side_by_side_state.vbs ${state} COPYONLY)
   add_test(NAME ${target}.side_by_side
            COMMAND ${CMAKE_COMMAND} "-DRUN32=${run32}" "-DRUN64=${run64}"
                    -DDLL32=$<TARGET_FILE:${target}>
                    -DDLL64=${WINDOWS_PEER_DIR}/$<TARGET_FILE_NAME:${target}>
                    -DPROGID=${arg_PROGID} -DCLSID=${arg_CLSID} -DLIBID=${arg_LIBID}
-                   -DTLBVERSION=${arg_VERSION} -DSTATE=${_windows_dir}/side_by_side_state.vbs
+                   -DTLBVERSION=${arg_VERSION} -DSTATE=${state}
                    -P ${_windows_dir}/WindowsSideBySide.cmake)
 endfunction()
