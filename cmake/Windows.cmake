@@ -172,4 +172,6 @@ function(windows_side_by_side_test target)
                    -DPROGID=${arg_PROGID} -DCLSID=${arg_CLSID} -DLIBID=${arg_LIBID}
                    -DTLBVERSION=${arg_VERSION} -DSTATE=${state}
                    -P ${_windows_dir}/WindowsSideBySide.cmake)
+  # One side-by-side test at a time in the shared prefix: nothing else registers there meanwhile.
+  set_tests_properties(${target}.side_by_side PROPERTIES RESOURCE_LOCK wineprefix-wow64)
 endfunction()
