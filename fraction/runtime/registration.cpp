@@ -69,14 +69,17 @@ constexpr REGSAM kOtherView = KEY_WOW64_32KEY;
 constexpr REGSAM kOtherView = KEY_WOW64_64KEY;  // ignored on 32-bit Windows: then it is our own
 #endif
 
-bool RegisteredInOtherView(const GUID& clsid) {
-  const std::wstring key_path = L"CLSID\\" + GuidText(clsid) + L"\\InprocServer32";
+// Whether the key exists under HKEY_CLASSES_ROOT in the given registry view (0: our own).
+bool KeyExists(const std::wstring& key_path, REGSAM view) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key_path.c_str(), 0, KEY_READ | kOtherView, &key) !=
-      ERROR_SUCCESS)
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key_path.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
     return false;
   RegCloseKey(key);
   return true;
+}
+
+bool RegisteredInOtherView(const GUID& clsid) {
+  return KeyExists(L"CLSID\\" + GuidText(clsid) + L"\\InprocServer32", kOtherView);
 }
 
 // Removes this build's own entry of the type library (for its own target and locale) and nothing
@@ -95,10 +98,7 @@ HRESULT UnregisterOwnTypeLib(const ServerData& server) {
     swprintf(entry, 64, L"\\%x.%x\\%lx\\%ls", server.major_version, server.minor_version,
              static_cast<unsigned long>(attributes->lcid),
              attributes->syskind == SYS_WIN64 ? L"win64" : L"win32");
-    const std::wstring key_path = L"TypeLib\\" + GuidText(*server.libid) + entry;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key_path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
-      RegCloseKey(key);
+    if (KeyExists(L"TypeLib\\" + GuidText(*server.libid) + entry, 0)) {
       hr = UnRegisterTypeLib(*server.libid, server.major_version, server.minor_version,
                              attributes->lcid, attributes->syskind);
     }
